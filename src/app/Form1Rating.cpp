@@ -5,6 +5,7 @@
 #include "app/pages/LottotippPage.h"
 #include "app/pages/TipBoard.h"
 #include "draws/DamagedDraws.h"
+#include "draws/RepeatedDates.h"
 #include "draws/DateSerial.h"
 #include "draws/DrawFile.h"
 #include "draws/DrawLocator.h"
@@ -180,4 +181,15 @@ void TForm1::reportDamagedRecords(const std::vector<Draw>& draws)
     if (damaged > 0 && damaged != damagedSaid_)
         setStatusPanel(0, [damaged, file = ZahlenFile] { return damagedRecordsText(damaged, file); });
     damagedSaid_ = damaged;
+
+    // A day stored twice came from elsewhere (no writer here makes one); it
+    // is said once, not at every rating.
+    const std::vector<double> twice = repeatedDates(draws);
+    if (!twice.empty() && twice != repeatedSaid_) {
+        QStringList dates;
+        for (double day : twice)
+            dates << DateSerial::toDate(day).toString(QStringLiteral("dd.MM.yyyy"));
+        dialogs().showMessage(this, text(TextLine::DatabaseDateTwice).arg(dates.join(QStringLiteral(", "))));
+    }
+    repeatedSaid_ = twice;
 }

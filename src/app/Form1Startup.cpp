@@ -147,6 +147,13 @@ void TForm1::FormShow()
     if (auto* endDate = PageControl1->findChild<QDateEdit*>(QStringLiteral("DateTimePicker1")))
         endDate->setDate(QDate::currentDate());
 
+    // A file far beyond any database is neither read nor written: said once
+    // here, and the window starts without draws rather than once per reader.
+    if (const QString tooLarge = database.sizeProblem(); !tooLarge.isEmpty()) {
+        dialogs().showError(this, tooLarge);
+        return;
+    }
+
     // Bring the database up to date, select the latest draw, draw the first chart.
     // A notice of the start-up itself (a copied database) outranks the note
     // that no draw service is set.

@@ -462,6 +462,7 @@ private:
     Services services_;
     std::unique_ptr<Shell> shell_;
     qint64 damagedSaid_ = 0;        // damaged records last reported in status panel 0
+    std::vector<double> repeatedSaid_; // dates stored twice, last reported
     LottotippPage* lottotipp_ = nullptr;
     BerechnungPage* berechnung_ = nullptr;
     DiagrammPage* diagramm_ = nullptr;

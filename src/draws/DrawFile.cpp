@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -79,6 +80,15 @@ QString DrawFile::create() const
     return AtomicFile::write(path_, QByteArray()).message;
 }
 
+QString DrawFile::sizeProblem() const
+{
+    const qint64 size = QFileInfo(path_).size();
+    if (size <= kMaxBytes)
+        return {};
+    return UiText::line(TextLine::DatabaseTooLarge)
+        .arg(QDir::toNativeSeparators(path_), QString::number(size >> 20), QString::number(kMaxBytes >> 20));
+}
+
 qint64 DrawFile::recordCount() const
 {
     return QFileInfo(path_).size() / kRecordSize;
@@ -86,6 +96,8 @@ qint64 DrawFile::recordCount() const
 
 QString DrawFile::scan(const std::function<bool(const Draw&, qint64 index)>& visit) const
 {
+    if (QString tooLarge = sizeProblem(); !tooLarge.isEmpty())
+        return tooLarge;
     QFile file(path_);
     if (!file.open(QIODevice::ReadOnly))
         return failure(file, TextLine::CannotOpen);
@@ -119,7 +131,8 @@ QString DrawFile::scan(QIODevice& device, const std::function<bool(const Draw&, 
 std::optional<std::vector<Draw>> DrawFile::readAll(QString* error) const
 {
     std::vector<Draw> draws;
-    draws.reserve(static_cast<std::size_t>(std::max<qint64>(0, recordCount())));
+    // scan() refuses a file beyond the limit, so the reservation is bounded.
+    draws.reserve(static_cast<std::size_t>(std::clamp<qint64>(recordCount(), 0, kMaxBytes / kRecordSize)));
     const QString problem = scan([&](const Draw& draw, qint64) {
         draws.push_back(draw);
         return true;
@@ -134,6 +147,8 @@ std::optional<std::vector<Draw>> DrawFile::readAll(QString* error) const
 
 QString DrawFile::append(const std::vector<Draw>& draws) const
 {
+    if (QString tooLarge = sizeProblem(); !tooLarge.isEmpty())
+        return tooLarge;
     // O_APPEND is not used: the records go after the last whole record, so
     // a stray fragment cannot shift every later record out of step.
     const int fd = ::open(QFile::encodeName(path_).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);

@@ -24,6 +24,13 @@ public:
     // Creates (or empties) the file: an empty database.
     QString create() const;
 
+    // No real database comes near this: two draws a week for a hundred
+    // years are about 0.3 MiB. A larger file is neither read nor written:
+    // a damaged or sparse file of many GiB must not take the memory.
+    static constexpr qint64 kMaxBytes = qint64(64) << 20;
+    // Empty, or the message that the file is far too large to be a database.
+    QString sizeProblem() const;
+
     // Number of whole records; a trailing fragment shorter than 32 bytes is
     // never counted or read.
     qint64 recordCount() const;

@@ -160,4 +160,51 @@ Draw recordFor(const ParsedLine& line, const QDate& day)
     return draw;
 }
 
+QDate lineDay(const QString& line)
+{
+    const QString field = line.left(line.indexOf(u',')).trimmed();
+    // Exactly the digits of the format: QDate would also take "2026-8-5".
+    static const QRegularExpression iso(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
+    static const QRegularExpression german(QStringLiteral("^\\d{2}\\.\\d{2}\\.\\d{4}$"));
+    if (iso.match(field).hasMatch())
+        return QDate::fromString(field, QStringLiteral("yyyy-MM-dd"));
+    if (german.match(field).hasMatch())
+        return QDate::fromString(field, QStringLiteral("dd.MM.yyyy"));
+    return {};
+}
+
+QString shownLine(const QString& line)
+{
+    constexpr qsizetype kShown = 80;
+    QString shown;
+    for (const QChar c : line.left(kShown))
+        shown += c.isPrint() ? c : QChar(u'?');
+    if (line.size() > kShown)
+        shown += QStringLiteral(" …");
+    return shown;
+}
+
+DayAnswer readAnswer(const QByteArray& body, const QDate& day)
+{
+    const QString date = day.toString(QStringLiteral("dd.MM.yyyy"));
+    DayAnswer answer;
+    for (const QString& line : bodyLines(body)) {
+        const ParsedLine parsed = parseLine(line);
+        if (!parsed.ok)
+            answer.problem = UiText::line(TextLine::UpdateNotADraw).arg(date, shownLine(line));
+        else if (lineDay(line) != day)
+            answer.problem = UiText::line(TextLine::UpdateWrongDay).arg(date, shownLine(line));
+        else if (!answer.records.empty())
+            // Even the same line twice: one day has one draw, and a service
+            // that repeats itself cannot be trusted with the first copy either.
+            answer.problem = UiText::line(TextLine::UpdateTwoDraws).arg(date);
+        if (!answer.problem.isEmpty()) {
+            answer.records.clear();
+            return answer;
+        }
+        answer.records.push_back(recordFor(parsed, day));
+    }
+    return answer;
+}
+
 } // namespace UpdateRules

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 // The decisions of the online update that do not need the network: which day
 // comes first, what the request asks for, what a status means, and how one
@@ -65,5 +66,22 @@ ParsedLine parseLine(const QString& line);
 
 // The record the update appends for a parsed line of the requested day.
 Draw recordFor(const ParsedLine& line, const QDate& day);
+
+// The day a line names in its first field: yyyy-mm-dd, or dd.mm.yyyy as
+// older services wrote it; invalid when the field is no date.
+QDate lineDay(const QString& line);
+
+// A line as the user may be shown it: control characters and other glyphs
+// that print nothing become "?", and a long line is cut.
+QString shownLine(const QString& line);
+
+// What a 200 answer for `day` stores: the day's one draw, or none. A line
+// that is no draw, names another day or is a second draw for the day makes
+// the whole answer a damaged one: nothing of it is stored.
+struct DayAnswer {
+    std::vector<Draw> records;
+    QString problem; // empty, or why the answer was refused
+};
+DayAnswer readAnswer(const QByteArray& body, const QDate& day);
 
 } // namespace UpdateRules

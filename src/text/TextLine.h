@@ -298,7 +298,13 @@ enum : int {
     SystemLoadCount = 284,
     SystemPrintHeading = 285,
     SystemBuildAtOnce = 286,
-    End = 287, // one past the last line
+    UpdateNotADraw = 287,
+    UpdateWrongDay = 288,
+    UpdateTwoDraws = 289,
+    DatabaseDateTwice = 290,
+    CheckDateTwice = 291,
+    DatabaseTooLarge = 292,
+    End = 293, // one past the last line
 };
 
 } // namespace TextLine

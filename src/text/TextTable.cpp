@@ -309,5 +309,11 @@ QStringList TextTable::defaults()
         QStringLiteral("Die Systemdatei hat %1 Zahlen; hier sind 7 bis 13 möglich."), // 284 SystemLoadCount (numbers)
         QStringLiteral("%1 mit den Zahlen %2"), // 285 SystemPrintHeading (system, numbers)
         QStringLiteral("Gefunden und vom Prüfer bestätigt: %1 Reihen, schon ohne Suchschritte."), // 286 SystemBuildAtOnce (rows)
+        QStringLiteral("Die Antwort des Ziehungsdienstes für den %1 ist keine Ziehung: „%2“. Von diesem Tag wurde nichts gespeichert."), // 287 UpdateNotADraw (day, line)
+        QStringLiteral("Die Antwort des Ziehungsdienstes für den %1 nennt einen anderen Tag: „%2“. Die Antwort ist beschädigt; von diesem Tag wurde nichts gespeichert."), // 288 UpdateWrongDay (day, line)
+        QStringLiteral("Der Ziehungsdienst nennt für den %1 mehr als eine Ziehung. Ein Tag hat höchstens eine Ziehung: Die Antwort ist beschädigt; von diesem Tag wurde nichts gespeichert."), // 289 UpdateTwoDraws (day)
+        QStringLiteral("Die Datenbank enthält den %1 zweimal. Ein Tag hat höchstens eine Ziehung: Löschen Sie diesen Tag auf der Seite „Datenbank“ und geben Sie seine Ziehung neu ein."), // 290 DatabaseDateTwice (dates)
+        QStringLiteral("Die Datenbank „%1“ enthält den %2 zweimal; ein Tag hat höchstens eine Ziehung."), // 291 CheckDateTwice (file, date)
+        QStringLiteral("Die Datenbank „%1“ ist %2 MiB groß, weit mehr als alle Ziehungen seit 1955 (höchstens %3 MiB). Sie wird weder gelesen noch verändert."), // 292 DatabaseTooLarge (file, MiB, limit MiB)
     };
 }

@@ -347,17 +347,13 @@ QString DrawUpdater::collect(const QDate& day, const Request& request, Batch& ba
         break;
     case UpdateRules::Reply::Nothing:
         break;
-    case UpdateRules::Reply::Draws:
-        // The lines before a bad one are stored; the day is not complete.
-        for (const QString& line : UpdateRules::bodyLines(request.body)) {
-            const UpdateRules::ParsedLine parsed = UpdateRules::parseLine(line);
-            if (!parsed.ok) {
-                problem = parsed.problem;
-                break;
-            }
-            batch.records.push_back(UpdateRules::recordFor(parsed, day));
-        }
+    case UpdateRules::Reply::Draws: {
+        // A damaged answer stores nothing of its day.
+        UpdateRules::DayAnswer answer = UpdateRules::readAnswer(request.body, day);
+        problem = answer.problem;
+        batch.records.insert(batch.records.end(), answer.records.begin(), answer.records.end());
         break;
+    }
     }
     applied.complete = problem.isEmpty();
     batch.days.push_back(std::move(applied));

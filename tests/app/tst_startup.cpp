@@ -126,6 +126,8 @@ private slots:
     void unwritableHomeIsReported();
     void damagedRecordsAreCountedOnce_data();
     void damagedRecordsAreCountedOnce();
+    void dayStoredTwiceIsSaidOnce();
+    void hugeDatabaseIsLeftUnread();
     void readOnlyProgramFolderDatabaseIsCopied();
     void closeWritesEveryValueAndNextStartRestoresThem();
     void saveWritesTheRecordedFileAndLoadRestoresIt();
@@ -282,6 +284,44 @@ void TestStartup::damagedRecordsAreCountedOnce()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), before);
     QVERIFY(dialogs_.messages.isEmpty());
+}
+
+void TestStartup::dayStoredTwiceIsSaidOnce()
+{
+    const QString database = writeDatabase(
+        dir_->path(), {makeDraw(QDate(2026, 8, 1), {1, 2, 3, 4, 5, 6}, 0, 3),
+                       makeDraw(QDate(2026, 8, 5), {8, 9, 10, 11, 12, 13}, 0, 9),
+                       makeDraw(QDate(2026, 8, 5), {8, 9, 10, 11, 12, 14}, 0, 9)});
+    QVERIFY(!database.isEmpty());
+    auto window = startWindow();
+    QCOMPARE(dialogs_.messages.size(), 1);
+    QVERIFY2(dialogs_.messages.first().startsWith(QStringLiteral("Die Datenbank enthält den 05.08.2026 zweimal.")),
+             qPrintable(dialogs_.messages.first()));
+    window->SpeedButton5Click();
+    QCOMPARE(dialogs_.messages.size(), 1);
+    QCOMPARE(QFileInfo(database).size(), 96);
+}
+
+void TestStartup::hugeDatabaseIsLeftUnread()
+{
+    // A sparse file: 1 TiB to every reader, no room on the disk.
+    const QString database = dir_->filePath(QStringLiteral("ZahlenOB.dat"));
+    QFile file(database);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.resize(qint64(1) << 40));
+    file.close();
+
+    auto window = startWindow();
+    QVERIFY(window->session().ratingOn); // the start-up went on
+    QCOMPARE(dialogs_.messages.size(), 1);
+    for (const QString& message : std::as_const(dialogs_.messages))
+        QVERIFY2(message.startsWith(QStringLiteral("Die Datenbank „%1“ ist 1048576 MiB groß")
+                                        .arg(QDir::toNativeSeparators(database))),
+                 qPrintable(message));
+    QCOMPARE(QFileInfo(database).size(), qint64(1) << 40);
+    // Entering a draw writes nothing either.
+    window->BitBtn8Click();
+    QCOMPARE(QFileInfo(database).size(), qint64(1) << 40);
 }
 
 void TestStartup::readOnlyProgramFolderDatabaseIsCopied()

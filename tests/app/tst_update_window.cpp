@@ -39,6 +39,12 @@ QStringList numbersOf(const std::vector<Draw>& draws)
 
 QString today() { return QDate::currentDate().toString(QStringLiteral("yyyyMMdd")); }
 
+// A service's line for the day: its date, then the numbers and the rest.
+QByteArray dayLine(const QDate& day, const QByteArray& rest)
+{
+    return day.toString(Qt::ISODate).toLatin1() + ',' + rest;
+}
+
 } // namespace
 
 class TestUpdateWindow : public QObject, private WindowFixture {
@@ -159,33 +165,62 @@ void TestUpdateWindow::answersOfOneDay_data()
 
     using F = FakeDrawService;
     const QString notYet = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")) + " noch nicht da!";
-    QTest::newRow("one draw line") << "" << F::ok("22.08.2026,3,23,31,33,35,47,9;;;\r\n")
+    // Every line names the day it answers; the rows below are all for today.
+    const QByteArray d = QDate::currentDate().toString(Qt::ISODate).toLatin1();
+    const QString shownDay = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    const auto notADraw = [&shownDay](const QString& line) {
+        return QStringLiteral("Die Antwort des Ziehungsdienstes für den %1 ist keine Ziehung: „%2“. "
+                              "Von diesem Tag wurde nichts gespeichert.").arg(shownDay, line);
+    };
+    const auto wrongDay = [&shownDay](const QString& line) {
+        return QStringLiteral("Die Antwort des Ziehungsdienstes für den %1 nennt einen anderen Tag: „%2“. "
+                              "Die Antwort ist beschädigt; von diesem Tag wurde nichts gespeichert.").arg(shownDay, line);
+    };
+    const QString twoDraws = QStringLiteral("Der Ziehungsdienst nennt für den %1 mehr als eine Ziehung. "
+                                            "Ein Tag hat höchstens eine Ziehung: Die Antwort ist beschädigt; "
+                                            "von diesem Tag wurde nichts gespeichert.").arg(shownDay);
+    QTest::newRow("one draw line") << "" << F::ok(d + ",3,23,31,33,35,47,9;;;\r\n")
                                    << QStringList{"3 23 31 33 35 47 9 0"} << "Received 34 bytes" << "";
-    QTest::newRow("two lines") << "" << F::ok("a,1,2,3,4,5,6,7;\nb,8,9,10,11,12,13,14;\n")
-                               << QStringList{"1 2 3 4 5 6 7 0", "8 9 10 11 12 13 14 0"}
-                               << "Received 39 bytes" << "";
+    const QByteArray german = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")).toLatin1();
+    QTest::newRow("date as older services wrote it") << "" << F::ok(german + ",3,23,31,33,35,47,9;;;\r\n")
+                                                     << QStringList{"3 23 31 33 35 47 9 0"} << "" << "";
     QTest::newRow("empty body") << "" << F::ok("") << QStringList{} << "Received 0 bytes" << "";
     QTest::newRow("500") << "" << F::status(500, "Internal Server Error") << QStringList{} << notYet << "";
     QTest::newRow("404 with its status line") << "" << F::answer(404, "Not Found", "<html>nope</html>")
                                               << QStringList{} << "Failed : 404 Not Found" << "";
     QTest::newRow("plain-text notice") << "" << F::ok("Wartungsarbeiten bis 18 Uhr\r\n") << QStringList{}
-                                       << "" << "Wartungsarbeiten bis 18 Uhr";
-    QTest::newRow("non-numeric field") << "" << F::ok("x,1,2,drei,4,5,6,7;") << QStringList{} << ""
-                                       << "drei,4,5,6,7;";
-    QTest::newRow("number out of range") << "" << F::ok("x,1,2,3,4,5,300,7;") << QStringList{} << ""
-                                         << "x,1,2,3,4,5,300,7;";
-    QTest::newRow("duplicate numbers") << "" << F::ok("x,1,2,3,4,6,6,7;") << QStringList{} << ""
-                                       << "x,1,2,3,4,6,6,7;";
-    QTest::newRow("bonus out of range") << "" << F::ok("x,1,2,3,4,5,6,77;") << QStringList{} << ""
-                                        << "x,1,2,3,4,5,6,77;";
-    QTest::newRow("bonus without ;") << "" << F::ok("x,1,2,3,4,5,6,7") << QStringList{} << "" << "7";
-    QTest::newRow("games and super number") << "" << F::ok("x,3,23,31,33,35,47,0;0123456;654321;4\r\n")
+                                       << "" << notADraw("Wartungsarbeiten bis 18 Uhr");
+    QTest::newRow("non-numeric field") << "" << F::ok(d + ",1,2,drei,4,5,6,7;") << QStringList{} << ""
+                                       << notADraw(d + ",1,2,drei,4,5,6,7;");
+    QTest::newRow("number out of range") << "" << F::ok(d + ",1,2,3,4,5,300,7;") << QStringList{} << ""
+                                         << notADraw(d + ",1,2,3,4,5,300,7;");
+    QTest::newRow("duplicate numbers") << "" << F::ok(d + ",1,2,3,4,6,6,7;") << QStringList{} << ""
+                                       << notADraw(d + ",1,2,3,4,6,6,7;");
+    QTest::newRow("bonus out of range") << "" << F::ok(d + ",1,2,3,4,5,6,77;") << QStringList{} << ""
+                                        << notADraw(d + ",1,2,3,4,5,6,77;");
+    QTest::newRow("bonus without ;") << "" << F::ok(d + ",1,2,3,4,5,6,7") << QStringList{} << ""
+                                     << notADraw(d + ",1,2,3,4,5,6,7");
+    QTest::newRow("games and super number") << "" << F::ok(d + ",3,23,31,33,35,47,0;0123456;654321;4\r\n")
                                             << QStringList{"3 23 31 33 35 47 0 4"} << "" << "";
-    QTest::newRow("super number not a digit") << "" << F::ok("x,1,2,3,4,5,6,0;;;12") << QStringList{} << ""
-                                              << "x,1,2,3,4,5,6,0;;;12";
-    QTest::newRow("bad second line keeps the first")
-        << "" << F::ok("a,1,2,3,4,5,6,7;\r\nb,1,2,3\r\n") << QStringList{"1 2 3 4 5 6 7 0"} << ""
-        << "3";
+    QTest::newRow("super number not a digit") << "" << F::ok(d + ",1,2,3,4,5,6,0;;;12") << QStringList{} << ""
+                                              << notADraw(d + ",1,2,3,4,5,6,0;;;12");
+    // A damaged answer stores nothing of its day, not even its good lines.
+    QTest::newRow("bad second line stores nothing")
+        << "" << F::ok(d + ",1,2,3,4,5,6,7;\r\n" + d + ",1,2,3\r\n") << QStringList{} << ""
+        << notADraw(d + ",1,2,3");
+    QTest::newRow("another day") << "" << F::ok("1999-01-02,1,2,3,4,5,6,7;\r\n") << QStringList{} << ""
+                                 << wrongDay("1999-01-02,1,2,3,4,5,6,7;");
+    QTest::newRow("text for a date") << "" << F::ok("Wartung heute,1,2,3,4,5,6,7;\r\n") << QStringList{}
+                                     << "" << wrongDay("Wartung heute,1,2,3,4,5,6,7;");
+    QTest::newRow("two draws for the day")
+        << "" << F::ok(d + ",1,2,3,4,5,6,7;\r\n" + d + ",8,9,10,11,12,13,14;\r\n") << QStringList{} << ""
+        << twoDraws;
+    QTest::newRow("the same line twice")
+        << "" << F::ok(d + ",1,2,3,4,5,6,7;\r\n" + d + ",1,2,3,4,5,6,7;\r\n") << QStringList{} << ""
+        << twoDraws;
+    QTest::newRow("binary glyphs shown as ?")
+        << "" << F::ok("\x01\x1b[2J" + QByteArray(100, 'x') + "\r\n") << QStringList{} << ""
+        << notADraw("??[2J" + QString(75, u'x') + " …");
     QTest::newRow("drips past the time-out") << "drip" << QByteArray() << QStringList{} << ""
                                              << "~Sekunden lang nichts gesendet";
     QTest::newRow("10 MB body") << "huge" << QByteArray() << QStringList{} << "" << "~größer als 1024 KiB";
@@ -270,7 +305,7 @@ void TestUpdateWindow::answersOfOneDay()
 void TestUpdateWindow::requestCarriesTheFixedPathQueryAndHeaders()
 {
     openWindow({makeDraw(QDate::currentDate().addDays(-1), {1, 2, 3, 4, 5, 6}, 7)}, service_.address());
-    service_.byDay.insert(today(), FakeDrawService::ok("x,3,23,31,33,35,47,9;;;"));
+    service_.byDay.insert(today(), FakeDrawService::ok(dayLine(QDate::currentDate(), "3,23,31,33,35,47,9;;;")));
     runUpdate();
 
     QCOMPARE(service_.targets, QStringList{"/zahlen/lotto_neu.asp?Programm=Orbisa&Datum=" + today()});
@@ -316,9 +351,9 @@ void TestUpdateWindow::catchUpOverSeveralDaysAppendsInDateOrder()
     const QDate start = QDate::currentDate().addDays(-5);
     openWindow({makeDraw(start, {1, 2, 3, 4, 5, 6}, 7)}, service_.address());
     const auto dayKey = [&](int offset) { return start.addDays(offset).toString(QStringLiteral("yyyyMMdd")); };
-    service_.byDay.insert(dayKey(1), FakeDrawService::ok("x,11,12,13,14,15,16,17;"));
+    service_.byDay.insert(dayKey(1), FakeDrawService::ok(dayLine(start.addDays(1), "11,12,13,14,15,16,17;")));
     service_.byDay.insert(dayKey(2), FakeDrawService::ok(""));
-    service_.byDay.insert(dayKey(3), FakeDrawService::ok("x,21,22,23,24,25,26,0;"));
+    service_.byDay.insert(dayKey(3), FakeDrawService::ok(dayLine(start.addDays(3), "21,22,23,24,25,26,0;")));
     service_.byDay.insert(dayKey(4), FakeDrawService::answer(503, "Service Unavailable", ""));
 
     runUpdate();
@@ -349,10 +384,15 @@ void TestUpdateWindow::answersAreAppliedInDayOrder_data()
     // Day 4 has no draw; every other day has one.
     QTest::newRow("reverse order") << QList<int>{6, 5, 4, 3, 2, 1} << 0 << QList<int>{1, 2, 3, 5, 6} << "";
     QTest::newRow("interleaved") << QList<int>{2, 5, 1, 6, 4, 3} << 0 << QList<int>{1, 2, 3, 5, 6} << "";
+    const QDate third = QDate::currentDate().addDays(-3);
+    const QString badLine = QStringLiteral("Die Antwort des Ziehungsdienstes für den %1 ist keine Ziehung: „%2“. "
+                                           "Von diesem Tag wurde nichts gespeichert.")
+                                .arg(third.toString(QStringLiteral("dd.MM.yyyy")),
+                                     third.toString(Qt::ISODate) + ",1,2,drei,4,5,6,7;");
     QTest::newRow("bad line on day 3, later days answered first")
-        << QList<int>{6, 5, 4, 3, 2, 1} << 3 << QList<int>{1, 2} << "drei,4,5,6,7;";
+        << QList<int>{6, 5, 4, 3, 2, 1} << 3 << QList<int>{1, 2} << badLine;
     QTest::newRow("bad line on day 3, answered last")
-        << QList<int>{1, 2, 4, 5, 6, 3} << 3 << QList<int>{1, 2} << "drei,4,5,6,7;";
+        << QList<int>{1, 2, 4, 5, 6, 3} << 3 << QList<int>{1, 2} << badLine;
 }
 
 void TestUpdateWindow::answersAreAppliedInDayOrder()
@@ -369,11 +409,11 @@ void TestUpdateWindow::answersAreAppliedInDayOrder()
     };
     const auto answerOf = [&](int day) {
         if (day == badDay)
-            return FakeDrawService::ok("x,1,2,drei,4,5,6,7;");
+            return FakeDrawService::ok(dayLine(start.addDays(day), "1,2,drei,4,5,6,7;"));
         if (day == 4)
             return FakeDrawService::ok("");
         const Draw draw = drawOf(day);
-        QByteArray line = "x";
+        QByteArray line = start.addDays(day).toString(Qt::ISODate).toLatin1();
         for (int i = 0; i < 7; ++i)
             line += ',' + QByteArray::number(draw.zahlen[std::size_t(i)]);
         return FakeDrawService::ok(line + ";;;\r\n");
@@ -413,9 +453,9 @@ void TestUpdateWindow::stopEndsTheUpdateAtOnce()
     QTest::mouseClick(window_->datenbankPage()->updateButton(), Qt::LeftButton);
     QTRY_COMPARE(held_.size(), 6);
     // Day 1 is applied; days 3 and 4 have answered but wait for day 2.
-    answer(start.addDays(1), FakeDrawService::ok("x,11,12,13,14,15,16,17;"));
-    answer(start.addDays(3), FakeDrawService::ok("x,21,22,23,24,25,26,27;"));
-    answer(start.addDays(4), FakeDrawService::ok("x,31,32,33,34,35,36,37;"));
+    answer(start.addDays(1), FakeDrawService::ok(dayLine(start.addDays(1), "11,12,13,14,15,16,17;")));
+    answer(start.addDays(3), FakeDrawService::ok(dayLine(start.addDays(3), "21,22,23,24,25,26,27;")));
+    answer(start.addDays(4), FakeDrawService::ok(dayLine(start.addDays(4), "31,32,33,34,35,36,37;")));
     QTRY_COMPARE(stored().size(), std::size_t(2));
     QTest::qWait(50);
     QVERIFY(window_->isBusy());
@@ -428,7 +468,7 @@ void TestUpdateWindow::stopEndsTheUpdateAtOnce()
     QCOMPARE(window_->session().drawDate, DateSerial::fromDate(start.addDays(1)));
     QCOMPARE(dialogs_.messages, QStringList());
     // The open requests are given up, and nothing more is asked for.
-    answer(start.addDays(2), FakeDrawService::ok("x,41,42,43,44,45,46,47;"));
+    answer(start.addDays(2), FakeDrawService::ok(dayLine(start.addDays(2), "41,42,43,44,45,46,47;")));
     for (const QString& day : held_.keys()) {
         const QPointer<QTcpSocket> socket = held_.value(day);
         if (day != start.addDays(1).toString(QStringLiteral("yyyyMMdd"))
@@ -447,8 +487,8 @@ void TestUpdateWindow::fullDiskEndsTheUpdateWithTheFileAsItWas()
     const Draw first = makeDraw(start, {1, 2, 3, 4, 5, 6}, 7);
     openWindow({first}, service_.address());
     const auto dayKey = [&](int offset) { return start.addDays(offset).toString(QStringLiteral("yyyyMMdd")); };
-    service_.byDay.insert(dayKey(1), FakeDrawService::ok("x,11,12,13,14,15,16,17;"));
-    service_.byDay.insert(dayKey(3), FakeDrawService::ok("x,21,22,23,24,25,26,0;"));
+    service_.byDay.insert(dayKey(1), FakeDrawService::ok(dayLine(start.addDays(1), "11,12,13,14,15,16,17;")));
+    service_.byDay.insert(dayKey(3), FakeDrawService::ok(dayLine(start.addDays(3), "21,22,23,24,25,26,0;")));
     {
         // Room for half a record: whatever the update writes at once fails.
         const FileSizeLimit full(sizeof(Draw) + sizeof(Draw) / 2);
@@ -587,7 +627,7 @@ void TestUpdateWindow::startUp()
         store.sync();
     }
     service_.byDay.insert(QDate::currentDate().addDays(-1).toString(QStringLiteral("yyyyMMdd")),
-                          FakeDrawService::ok("x,11,12,13,14,15,16,17;"));
+                          FakeDrawService::ok(dayLine(QDate::currentDate().addDays(-1), "11,12,13,14,15,16,17;")));
     window_ = makeWindow();
     showWindow();
     QTRY_VERIFY(!window_->isBusy());

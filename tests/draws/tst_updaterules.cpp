@@ -11,6 +11,8 @@ private slots:
     void parsesLines_data();
     void parsesLines();
     void recordTakesTheRequestedDay();
+    void answerOfADay_data();
+    void answerOfADay();
     void splitsBodies_data();
     void splitsBodies();
     void classifiesStatus_data();
@@ -107,6 +109,47 @@ void TestUpdateRules::recordTakesTheRequestedDay()
     QCOMPARE(full.zahlen, (std::array<std::uint8_t, 8>{7, 16, 22, 28, 30, 31, 0, 4}));
     QCOMPARE(full.spiel77, (std::array<std::uint8_t, 7>{0, 1, 2, 3, 4, 5, 6}));
     QCOMPARE(full.super6, (std::array<std::uint8_t, 6>{6, 5, 4, 3, 2, 1}));
+}
+
+void TestUpdateRules::answerOfADay_data()
+{
+    QTest::addColumn<QByteArray>("body");  // the answer for 22.08.2026
+    QTest::addColumn<int>("records");       // stored from it
+    QTest::addColumn<QString>("refusal");   // the start of the message; empty: none
+
+    const QString notADraw = QStringLiteral("Die Antwort des Ziehungsdienstes für den 22.08.2026 ist keine Ziehung");
+    const QString otherDay = QStringLiteral("Die Antwort des Ziehungsdienstes für den 22.08.2026 nennt einen anderen Tag");
+    const QString twice = QStringLiteral("Der Ziehungsdienst nennt für den 22.08.2026 mehr als eine Ziehung");
+    QTest::newRow("the day's draw") << QByteArray("2026-08-22,1,2,3,4,5,6,7;\r\n") << 1 << QString();
+    QTest::newRow("German date") << QByteArray("22.08.2026,1,2,3,4,5,6,7;") << 1 << QString();
+    QTest::newRow("no draw yet") << QByteArray("\r\n") << 0 << QString();
+    QTest::newRow("another day") << QByteArray("1999-01-02,1,2,3,4,5,6,7;") << 0 << otherDay;
+    QTest::newRow("the day before") << QByteArray("2026-08-21,1,2,3,4,5,6,7;") << 0 << otherDay;
+    QTest::newRow("text for a date") << QByteArray("Wartung heute,1,2,3,4,5,6,7;") << 0 << otherDay;
+    QTest::newRow("no such day") << QByteArray("2026-02-30,1,2,3,4,5,6,7;") << 0 << otherDay;
+    QTest::newRow("date without its zeros") << QByteArray("2026-8-22,1,2,3,4,5,6,7;") << 0 << otherDay;
+    QTest::newRow("two draws") << QByteArray("2026-08-22,1,2,3,4,5,6,7;\n2026-08-22,8,9,10,11,12,13,0;") << 0
+                               << twice;
+    QTest::newRow("the same line twice") << QByteArray("2026-08-22,1,2,3,4,5,6,7;\n2026-08-22,1,2,3,4,5,6,7;")
+                                         << 0 << twice;
+    QTest::newRow("a good line, then a bad one") << QByteArray("2026-08-22,1,2,3,4,5,6,7;\nWartung") << 0
+                                                 << notADraw;
+    QTest::newRow("a good line, then another day") << QByteArray("2026-08-22,1,2,3,4,5,6,7;\n2026-08-23,1,2,3,4,5,6,7;")
+                                                   << 0 << otherDay;
+}
+
+void TestUpdateRules::answerOfADay()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(int, records);
+    QFETCH(QString, refusal);
+
+    const DayAnswer answer = readAnswer(body, QDate(2026, 8, 22));
+    QCOMPARE(int(answer.records.size()), records);
+    QVERIFY2(refusal.isEmpty() ? answer.problem.isEmpty() : answer.problem.startsWith(refusal),
+             qPrintable(answer.problem));
+    for (const Draw& draw : answer.records)
+        QCOMPARE(draw.datum, DateSerial::fromDate(QDate(2026, 8, 22)));
 }
 
 void TestUpdateRules::splitsBodies_data()

@@ -2,6 +2,7 @@
 
 #include "paths/AppPaths.h"
 #include "draws/DamagedDraws.h"
+#include "draws/RepeatedDates.h"
 #include "draws/DateSerial.h"
 #include "draws/DrawFile.h"
 #include "draws/DrawText.h"
@@ -305,6 +306,13 @@ std::optional<Ticket> readTicket(const Request& request, Refusal& refusal)
 
 std::optional<std::vector<Draw>> readDatabase(const QString& path, Refusal& refusal)
 {
+    // Read nothing of a file far beyond any real database.
+    if (QFileInfo(path).isFile()) {
+        if (const QString tooLarge = DrawFile(path).sizeProblem(); !tooLarge.isEmpty()) {
+            refusal.message = tooLarge;
+            return std::nullopt;
+        }
+    }
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
         const QString reason = QFileInfo(path).isDir() ? text(TextLine::NotARegularFile) : file.errorString();
@@ -457,6 +465,12 @@ Output run(const QStringList& arguments, const Environment& environment)
     const std::optional<std::vector<Draw>> draws = readDatabase(request->database, refusal);
     if (!draws)
         return refused();
+    // A second record of a day would be rated as a second draw of it.
+    if (const std::vector<double> twice = repeatedDates(*draws); !twice.empty()) {
+        refusal.message = text(TextLine::CheckDateTwice)
+                              .arg(QDir::toNativeSeparators(request->database), dateText(twice.front()));
+        return refused();
+    }
 
     // The draws to rate, each checked before any is reported.
     std::vector<TicketDrawResult> results;

@@ -47,6 +47,7 @@ private slots:
     void exitCodes_data();
     void exitCodes();
     void badDatabase();
+    void databaseNoWriterMakes();
     void classesOfTheIssue_data();
     void classesOfTheIssue();
     void jsonFields();
@@ -178,6 +179,35 @@ void TestCheck::badDatabase()
     output = refusal(QByteArray());
     QCOMPARE(output.exitCode, 2);
     QCOMPARE(output.out, QByteArray());
+}
+
+void TestCheck::databaseNoWriterMakes()
+{
+    // A day stored twice: refused, naming the day, rather than rated as two draws.
+    std::vector<Draw> draws = history_;
+    const Draw last = draws.back();
+    draws.push_back(makeDraw(DateSerial::toDate(last.datum), {1, 2, 3, 4, 5, 6}, 0, 1));
+    QVERIFY(QDir(dir_.path()).mkpath(QStringLiteral("twice")));
+    const QString twice = writeDatabase(dir_.filePath(QStringLiteral("twice")), draws);
+    Check::Output output = check({"--db", twice, "--run", DateSerial::toDate(last.datum).toString(Qt::ISODate),
+                                  "1", "sa+mi", "--row", "1,2,3,4,5,6"});
+    QCOMPARE(output.exitCode, 2);
+    QCOMPARE(output.out, QByteArray());
+    QVERIFY2(QString::fromUtf8(output.err).contains(DateSerial::toDate(last.datum).toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" zweimal")),
+             output.err.constData());
+
+    // A sparse file of 1 TiB takes no disk, but reading it would take the
+    // memory: refused by its size, without reading it.
+    const QString huge = dir_.filePath(QStringLiteral("huge.dat"));
+    QFile file(huge);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.resize(qint64(1) << 40));
+    file.close();
+    output = check({"--db", huge, "--row", "1,2,3,4,5,6"});
+    QCOMPARE(output.exitCode, 2);
+    QCOMPARE(output.out, QByteArray());
+    const QString err = QString::fromUtf8(output.err);
+    QVERIFY2(err.contains(QStringLiteral("huge.dat")) && err.contains(QStringLiteral("1048576 MiB")), output.err.constData());
 }
 
 void TestCheck::classesOfTheIssue_data()
