@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QLoggingCategory>
 
+#include <csignal>
+
 namespace {
 // Silent unless asked for (QT_LOGGING_RULES="numerant.paths.info=true"):
 // tells an installer or a puzzled user which folders the program uses.
@@ -17,6 +19,9 @@ Q_LOGGING_CATEGORY(lcPaths, "numerant.paths", QtWarningMsg)
 
 int main(int argc, char* argv[])
 {
+    // A file-size limit (ulimit -f) must fail the write that passes it, with
+    // EFBIG and a message, not end the program with the user's work unsaved.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
     // The name also names the per-user data folder. No display name: Qt would
     // append it to every dialog title.

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -47,6 +48,27 @@ QString freshName(const QString& target)
     for (int i = 0; i < 6; ++i)
         name += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))]);
     return name + QLatin1Char('~');
+}
+
+// Temporary files of this writer's own naming beside the target, left by a
+// process that was killed between creating and renaming one (a kill, a power
+// loss, a signal for a file-size limit). They are never anything but a
+// half-written copy of the target, so the next write of the target clears
+// them; nothing else in the folder is touched.
+void removeStrayTemps(const QString& target)
+{
+    const QFileInfo info(target);
+    const QString prefix = info.fileName() + QLatin1Char('.');
+    const QDir folder = info.dir();
+    for (const QString& name : folder.entryList({prefix + QStringLiteral("??????~")},
+                                                QDir::Files | QDir::Hidden | QDir::System)) {
+        const QStringView letters = QStringView(name).mid(prefix.size(), 6);
+        const bool ours = std::all_of(letters.begin(), letters.end(), [](QChar c) {
+            return c.unicode() < 128 && c.isLetterOrNumber();
+        });
+        if (ours)
+            ::unlink(QFile::encodeName(folder.filePath(name)).constData());
+    }
 }
 
 } // namespace
@@ -100,6 +122,8 @@ Result write(const QString& path, const QByteArray& bytes, const QString& tempPa
                     UiText::line(TextLine::CannotReplaceItself).arg(path)};
         ::unlink(QFile::encodeName(temp).constData());
     }
+
+    removeStrayTemps(target);
 
     const mode_t createMode = hadFile ? 0600 : 0666;
     int fd = -1;

@@ -22,7 +22,8 @@ struct Result {
 };
 
 // tempPath names the temporary file; empty picks a fresh name beside the
-// target. A stale file of that name is removed first.
+// target ("<name>.XXXXXX~"). A stale file of that name is removed first, as
+// are the fresh-named ones an earlier, interrupted write of the target left.
 Result write(const QString& path, const QByteArray& bytes, const QString& tempPath = QString());
 
 // Writes the whole buffer to an open descriptor: 0, or the errno of the

@@ -74,6 +74,8 @@ private slots:
     void writesNewAndReplacesOld();
     void fullDiskKeepsTheOldFile_data();
     void fullDiskKeepsTheOldFile();
+    void strayTempFilesGoAtTheNextWrite_data();
+    void strayTempFilesGoAtTheNextWrite();
     void leavesWhatIsNotARegularFile_data();
     void leavesWhatIsNotARegularFile();
     void linkedFileIsReplacedWhereItLives();
@@ -141,6 +143,48 @@ void TestAtomicFile::fullDiskKeepsTheOldFile()
     else
         QVERIFY(!QFileInfo::exists(path));
     QCOMPARE(entries(dir.path()), existing ? QStringList{"target"} : QStringList{});
+}
+
+void TestAtomicFile::strayTempFilesGoAtTheNextWrite_data()
+{
+    QTest::addColumn<QString>("writer");
+    for (const QString& writer : kWriters)
+        QTest::addRow("%s", qPrintable(writer)) << writer;
+}
+
+// A process killed between creating its temporary file and renaming it (by
+// SIGXFSZ under a file-size limit, say) left "Tipp.txt.XXXXXX~" for good.
+void TestAtomicFile::strayTempFilesGoAtTheNextWrite()
+{
+    QFETCH(QString, writer);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("target");
+    const QByteArray old = "the old content, which must survive\r\n";
+    QVERIFY(writeBytes(path, old));
+    const QStringList stray{"target.aB3xY9~", "target.000000~", "target~"};
+    // Not of the writer's naming: another file's, or only alike.
+    const QStringList others{"other.aB3xY9~", "target.aB3~", "target.aB-xY9~", "target.aB3xY9~.keep",
+                             "target.aB3xY9"};
+    for (const QString& name : stray + others)
+        QVERIFY(writeBytes(dir.filePath(name), "half a file"));
+
+    QString error;
+    {
+        const FileSizeLimit limit(0);
+        QVERIFY(limit.active());
+        error = writerNamed(writer)(path);
+    }
+    QVERIFY2(error.contains(QString::fromLocal8Bit(std::strerror(EFBIG))), qPrintable(error));
+    QCOMPARE(readBytes(path), old);
+
+    QCOMPARE(writerNamed(writer)(path), QString());
+    QStringList expected = others;
+    expected << "target";
+    // Only the database names its temporary file "target~" and clears it.
+    if (writer != "draw database")
+        expected << "target~";
+    expected.sort();
+    QCOMPARE(entries(dir.path()), expected);
 }
 
 void TestAtomicFile::leavesWhatIsNotARegularFile_data()

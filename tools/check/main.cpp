@@ -6,10 +6,14 @@
 
 #include <QCoreApplication>
 
+#include <csignal>
 #include <cstdio>
 
 int main(int argc, char* argv[])
 {
+    // Output redirected into a file under a size limit (ulimit -f) is cut
+    // short with EFBIG; the script still gets an exit status, not a kill.
+    std::signal(SIGXFSZ, SIG_IGN);
     QCoreApplication app(argc, argv);
     // The name also names the per-user data folder, which the window shares.
     QCoreApplication::setApplicationName(QStringLiteral("Numerant"));

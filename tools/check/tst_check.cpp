@@ -15,8 +15,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
 
 namespace {
 
@@ -48,6 +52,7 @@ private slots:
     void exitCodes();
     void badDatabase();
     void databaseNoWriterMakes();
+    void fileSizeLimitEndsNoRun();
     void classesOfTheIssue_data();
     void classesOfTheIssue();
     void jsonFields();
@@ -208,6 +213,29 @@ void TestCheck::databaseNoWriterMakes()
     QCOMPARE(output.out, QByteArray());
     const QString err = QString::fromUtf8(output.err);
     QVERIFY2(err.contains(QStringLiteral("huge.dat")) && err.contains(QStringLiteral("1048576 MiB")), output.err.constData());
+}
+
+// Output into a file under `ulimit -f`: the kernel sends SIGXFSZ at the
+// limit, which used to end the tool with no exit status a script could read.
+void TestCheck::fileSizeLimitEndsNoRun()
+{
+    QProcess tool;
+    tool.setProgram(QCoreApplication::applicationDirPath() + QStringLiteral("/numerant-check"));
+    tool.setArguments({"--db", database_, "--json", "--row", "1,2,3,4,5,6"});
+    tool.setStandardOutputFile(dir_.filePath(QStringLiteral("out.json")));
+    tool.setChildProcessModifier([] {
+        // The signal as a shell leaves it; only the tool itself may ignore it.
+        std::signal(SIGXFSZ, SIG_DFL);
+        rlimit small{};
+        ::getrlimit(RLIMIT_FSIZE, &small);
+        small.rlim_cur = 16;
+        ::setrlimit(RLIMIT_FSIZE, &small);
+    });
+    tool.start();
+    QVERIFY2(tool.waitForFinished(60000), qPrintable(tool.errorString()));
+    QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(tool.exitCode() == 0 || tool.exitCode() == 1, qPrintable(QString::number(tool.exitCode())));
+    QCOMPARE(QFileInfo(dir_.filePath(QStringLiteral("out.json"))).size(), 16);
 }
 
 void TestCheck::classesOfTheIssue_data()
