@@ -8,6 +8,7 @@
 
 #include "draws/DateSerial.h"
 #include "draws/DrawFile.h"
+#include "text/AtomicFile.h"
 #include "generator/Random.h"
 #include "platform/Dialogs.h"
 #include "platform/SettingsStore.h"
@@ -178,18 +179,25 @@ void TForm1::adoptProgramDatabase()
     const QString delivered = paths.deliveredDatabase(ZahlenFile);
     if (delivered.isEmpty())
         return;
-    // Copied under a temporary name and renamed, so an interrupted copy
-    // never looks like a database.
-    const QString partial = own + QStringLiteral("~");
-    QFile::remove(partial);
-    if (QFile::copy(delivered, partial) && QFile::rename(partial, own)) {
-        // The copy keeps the read-only mode of an installed file.
-        QFile::setPermissions(own, QFile::permissions(own) | QFile::WriteOwner | QFile::ReadOwner);
-        setStatusPanel(0, [delivered, home = Home] { return databaseCopiedText(delivered, home); });
-    } else {
-        QFile::remove(partial);
-        dialogs().showError(this, databaseNotCopiedText(delivered, Home));
+    // Through the one writer, like every other write of the database: an
+    // interrupted or failed copy leaves no file that looks like a database,
+    // and the copy is the user's own file, writable, whatever the mode of
+    // an installed one.
+    QString problem = DrawFile(delivered).sizeProblem();
+    if (problem.isEmpty()) {
+        QFile source(delivered);
+        QByteArray bytes;
+        if (!source.open(QIODevice::ReadOnly))
+            problem = source.errorString();
+        else if (bytes = source.readAll(); source.error() != QFileDevice::NoError)
+            problem = source.errorString();
+        else
+            problem = AtomicFile::write(own, bytes, own + QStringLiteral("~")).message;
     }
+    if (problem.isEmpty())
+        setStatusPanel(0, [delivered, home = Home] { return databaseCopiedText(delivered, home); });
+    else
+        dialogs().showError(this, databaseNotCopiedText(delivered, Home) + QLatin1Char('\n') + problem);
 }
 
 void TForm1::FormClose()

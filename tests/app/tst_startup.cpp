@@ -7,6 +7,7 @@
 
 #include "FileBytes.h"
 #include "PipeUnblocker.h"
+#include "FileSizeLimit.h"
 #include "WindowFixture.h"
 
 #include <QCheckBox>
@@ -129,6 +130,7 @@ private slots:
     void dayStoredTwiceIsSaidOnce();
     void hugeDatabaseIsLeftUnread();
     void readOnlyProgramFolderDatabaseIsCopied();
+    void copyOnAFullDiskLeavesNoPartialDatabase();
     void closeWritesEveryValueAndNextStartRestoresThem();
     void saveWritesTheRecordedFileAndLoadRestoresIt();
     void startDateRule_data();
@@ -355,6 +357,26 @@ void TestStartup::readOnlyProgramFolderDatabaseIsCopied()
     QCOMPARE(DrawFile(second->databasePath()).recordCount(), 3);
     QVERIFY2(!second->statusPanel(0).contains(QDir::toNativeSeparators(delivered)),
              qPrintable(second->statusPanel(0)));
+}
+
+void TestStartup::copyOnAFullDiskLeavesNoPartialDatabase()
+{
+    const QString delivered = writeDatabase(programDir_, {makeDraw(QDate(2020, 1, 4), {1, 2, 3, 4, 5, 6}, 7)});
+    const QString user = dir_->filePath(QStringLiteral("user")) + QLatin1Char('/');
+    QVERIFY(QDir().mkpath(user));
+
+    auto window = makeWindow(user);
+    {
+        const FileSizeLimit full(0);
+        window->FormShow();
+    }
+    QCOMPARE(dialogs_.messages.size(), 1);
+    const QString message = dialogs_.messages.first();
+    QVERIFY2(message.contains(QDir::toNativeSeparators(delivered)) && message.contains(QString::fromLocal8Bit(std::strerror(EFBIG))),
+             qPrintable(message));
+    // The empty database the start-up then makes, and nothing half copied.
+    QCOMPARE(QDir(user).entryList(QDir::Files | QDir::Hidden), QStringList{"ZahlenOB.dat"});
+    QCOMPARE(QFileInfo(user + QStringLiteral("ZahlenOB.dat")).size(), 0);
 }
 
 void TestStartup::closeWritesEveryValueAndNextStartRestoresThem()
