@@ -26,6 +26,8 @@
 #include <QShowEvent>
 #include <QTabWidget>
 
+#include <cstring>
+
 
 // Settings are control and field states, declared once in WindowSettings;
 // the rules below run after they are read.
@@ -112,8 +114,22 @@ void TForm1::FormShow()
 
     const SettingsStore store(services_.settingsFile);
     // Said once here; the shutdown then leaves the file alone without a word.
-    if (!store.refusedFile().isEmpty())
-        dialogs().showError(this, text(TextLine::SettingsNotAFile).arg(QDir::toNativeSeparators(store.refusedFile())));
+    if (!store.refusedFile().isEmpty()) {
+        const QString file = QDir::toNativeSeparators(store.refusedFile());
+        switch (store.refusal()) {
+        case SettingsStore::Refusal::TooLarge:
+            dialogs().showError(this, text(TextLine::SettingsUnusable)
+                                          .arg(file, text(TextLine::SettingsTooLarge).arg(SettingsStore::MaxBytes >> 20)));
+            break;
+        case SettingsStore::Refusal::Unreadable:
+            dialogs().showError(this, text(TextLine::SettingsUnusable)
+                                          .arg(file, QString::fromLocal8Bit(std::strerror(store.refusalError()))));
+            break;
+        default:
+            dialogs().showError(this, text(TextLine::SettingsNotAFile).arg(file));
+            break;
+        }
+    }
 
     const WindowSettings settings = windowSettings(*this, design);
     QStringList unrestored = loadSettings(store, settings.beforeLanguage).unrestored;

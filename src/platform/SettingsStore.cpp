@@ -8,7 +8,10 @@
 #include <QtEndian>
 #include <limits>
 
+#include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -86,16 +89,27 @@ QString perUserPath()
 }
 
 // Absent is fine: the first save creates the file. Something that is there
-// but is no regular file, also at the end of a link, is not.
-bool presentButNotRegular(const QString& path)
+// but is no regular file, also at the end of a link, is not; nor is a file
+// that cannot be read (QSettings would start empty without a word and then
+// save nothing), or one so large that it cannot be settings (QSettings would
+// parse it at every start and write it back whole at every end).
+SettingsStore::Refusal refusalOf(const QString& path)
 {
+    using Refusal = SettingsStore::Refusal;
     const QByteArray name = QFile::encodeName(path);
     struct stat info {};
     if (::lstat(name.constData(), &info) != 0)
-        return false; // absent, or unreachable: QSettings reports that itself
-    if (S_ISREG(info.st_mode))
-        return false;
-    return ::stat(name.constData(), &info) != 0 || !S_ISREG(info.st_mode);
+        return errno == ENOENT || errno == ENOTDIR ? Refusal::None : Refusal::Unreadable;
+    if (!S_ISREG(info.st_mode) && (::stat(name.constData(), &info) != 0 || !S_ISREG(info.st_mode)))
+        return Refusal::NotAFile;
+    if (info.st_size > SettingsStore::MaxBytes)
+        return Refusal::TooLarge;
+    // Only a regular file gets here, so the open cannot block.
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return Refusal::Unreadable;
+    ::close(fd);
+    return Refusal::None;
 }
 
 } // namespace
@@ -104,8 +118,12 @@ bool presentButNotRegular(const QString& path)
 // that no other file (the organisation-wide or system-wide fallbacks) is
 // read unchecked; on Unix the format is the same.
 SettingsStore::SettingsStore(const QString& filePath)
-    : path_(filePath.isEmpty() ? perUserPath() : filePath), refused_(presentButNotRegular(path_))
+    : path_(filePath.isEmpty() ? perUserPath() : filePath)
 {
+    errno = 0;
+    refusal_ = refusalOf(path_);
+    refusalError_ = refusal_ == Refusal::Unreadable ? errno : 0;
+    refused_ = refusal_ != Refusal::None;
     if (!refused_)
         settings_ = std::make_unique<QSettings>(path_, QSettings::IniFormat);
 }

@@ -35,8 +35,9 @@ struct SettingsValue {
 // Only a regular file, or a link to one, is read or written. Anything else
 // at that path (a pipe, a device, a folder, a dangling link) is left alone:
 // opening a pipe would block for good, and saving over a device would
-// replace it. The store then starts empty, keeps its values in memory only
-// and says so through refusedFile().
+// replace it. So is a file beyond MaxBytes, and one that may not be read.
+// The store then starts empty, keeps its values in memory only and says so
+// through refusedFile() and refusal().
 class SettingsStore {
 public:
     static constexpr const char* Organisation = "Vellhorn";
@@ -55,10 +56,23 @@ public:
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
 
+    // Far more than every setting of the program takes (a few KiB).
+    static constexpr qint64 MaxBytes = qint64(1) << 20;
+
+    // Why a settings file that is there is not used.
+    enum class Refusal {
+        None,
+        NotAFile,   // a pipe, a device, a folder, a dangling link
+        TooLarge,   // beyond MaxBytes
+        Unreadable, // the file or its folder may not be read: errno in refusalError()
+    };
+
     QString fileName() const;
-    // The settings file when it is there but is not a regular file, so it
-    // was neither read nor will be written; empty otherwise.
+    // The settings file when it is there but cannot be used, so it was
+    // neither read nor will be written; empty otherwise.
     QString refusedFile() const { return refused_ ? path_ : QString(); }
+    Refusal refusal() const { return refusal_; }
+    int refusalError() const { return refusalError_; }
     bool contains(const QString& name) const;
 
     SettingsValue<qint32> readInt(const QString& name) const;
@@ -82,6 +96,8 @@ private:
 
     QString path_;
     bool refused_ = false;
+    Refusal refusal_ = Refusal::None;
+    int refusalError_ = 0;
     std::unique_ptr<QSettings> settings_; // null for a store in memory
     QVariantMap memory_;
 };

@@ -134,8 +134,9 @@ Result write(const QString& path, const QByteArray& bytes, const QString& tempPa
         if (fd < 0 && (named || errno != EEXIST))
             break;
     }
+    // The user knows the file by the target's name, not by its temporary one.
     if (fd < 0)
-        return failure(TextLine::CannotCreate, named ? temp : path, systemText(errno));
+        return failure(TextLine::CannotCreate, path, systemText(errno));
 
     const QByteArray tempName = QFile::encodeName(temp);
     int error = hadFile && ::fchmod(fd, old.st_mode & 07777) != 0 ? errno : 0;
@@ -148,7 +149,7 @@ Result write(const QString& path, const QByteArray& bytes, const QString& tempPa
         error = errno;
     if (error) {
         ::unlink(tempName.constData());
-        return failure(TextLine::CannotWrite, named ? temp : path, systemText(error));
+        return failure(TextLine::CannotWrite, path, systemText(error));
     }
     if (::rename(tempName.constData(), QFile::encodeName(target).constData()) != 0) {
         const int renameError = errno;

@@ -304,7 +304,10 @@ enum : int {
     DatabaseDateTwice = 290,
     CheckDateTwice = 291,
     DatabaseTooLarge = 292,
-    End = 293, // one past the last line
+    SettingsUnusable = 293,
+    SettingsTooLarge = 294,
+    FileNotSaved = 295,
+    End = 296, // one past the last line
 };
 
 } // namespace TextLine

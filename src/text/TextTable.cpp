@@ -315,5 +315,8 @@ QStringList TextTable::defaults()
         QStringLiteral("Die Datenbank enthält den %1 zweimal. Ein Tag hat höchstens eine Ziehung: Löschen Sie diesen Tag auf der Seite „Datenbank“ und geben Sie seine Ziehung neu ein."), // 290 DatabaseDateTwice (dates)
         QStringLiteral("Die Datenbank „%1“ enthält den %2 zweimal; ein Tag hat höchstens eine Ziehung."), // 291 CheckDateTwice (file, date)
         QStringLiteral("Die Datenbank „%1“ ist %2 MiB groß, weit mehr als alle Ziehungen seit 1955 (höchstens %3 MiB). Sie wird weder gelesen noch verändert."), // 292 DatabaseTooLarge (file, MiB, limit MiB)
+        QStringLiteral("Die Einstellungsdatei „%1“ kann nicht verwendet werden: %2. Das Programm startet mit den Grundeinstellungen und schreibt nichts hinein."), // 293 SettingsUnusable (path, reason)
+        QStringLiteral("sie ist größer als %1 MiB"), // 294 SettingsTooLarge (MiB)
+        QStringLiteral("%1 konnte nicht gespeichert werden: %2"), // 295 FileNotSaved (file name, reason)
     };
 }

@@ -146,6 +146,7 @@ private slots:
     void closeBeforeStartUpKeepsStoredSettings();
     void startUpRunsOnce();
     void settingsPipeIsNeitherReadNorWritten();
+    void hugeSettingsFileIsNeitherReadNorWritten();
     void terminationSignalSavesSettings_data();
     void terminationSignalSavesSettings();
 
@@ -756,6 +757,22 @@ void TestStartup::settingsPipeIsNeitherReadNorWritten()
     QCOMPARE(dialogs_.messages.size(), 1);
     QVERIFY2(dialogs_.errors.value(0).contains(settingsPath_), qPrintable(dialogs_.messages.first()));
     QVERIFY(QFileInfo(settingsPath_).exists() && !QFileInfo(settingsPath_).isFile());
+}
+
+void TestStartup::hugeSettingsFileIsNeitherReadNorWritten()
+{
+    const QByteArray content = "[General]\nSprache=1\n" + QByteArray(2 << 20, ';');
+    QVERIFY(writeBytes(settingsPath_, content));
+
+    auto window = startWindow();
+    QCOMPARE(window->Sprache, 0);
+    window->close();
+    QCOMPARE(dialogs_.messages.size(), 1);
+    QCOMPARE(dialogs_.errors.value(0),
+             QStringLiteral("Die Einstellungsdatei „%1“ kann nicht verwendet werden: sie ist größer als 1 MiB. "
+                            "Das Programm startet mit den Grundeinstellungen und schreibt nichts hinein.")
+                 .arg(QDir::toNativeSeparators(settingsPath_)));
+    QCOMPARE(readBytes(settingsPath_), content);
 }
 
 void TestStartup::terminationSignalSavesSettings_data()

@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <unistd.h>
 
 // Values are written by one store and read by a fresh one, so what is checked
 // is what survives the file, not the in-memory cache.
@@ -31,6 +32,8 @@ private slots:
     void absentValueDoesNotEndGroup();
     void corruptFileReadsAsAbsent();
     void unwritableFileFailsQuietly();
+    void unusableFileIsLeftAlone_data();
+    void unusableFileIsLeftAlone();
     void notARegularFileIsLeftAlone_data();
     void notARegularFileIsLeftAlone();
 
@@ -271,6 +274,52 @@ void TestSettingsStore::unwritableFileFailsQuietly()
     store.writeInt(QStringLiteral("Sprache"), 3);
     store.writeDate(QStringLiteral("DateTimePicker2"), 42284.0);
     QVERIFY(!store.sync());
+}
+
+void TestSettingsStore::unusableFileIsLeftAlone_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("larger than 1 MiB") << "large";
+    QTest::newRow("file not readable") << "file";
+    QTest::newRow("folder not readable") << "folder";
+}
+
+// A 50 MB file was parsed at start and written back whole at every end; an
+// unreadable one started with defaults without a word and saved nothing.
+void TestSettingsStore::unusableFileIsLeftAlone()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("conf")));
+    const QString folder = dir.filePath(QStringLiteral("conf"));
+    const QString path = folder + QStringLiteral("/Orbisa.conf");
+    QByteArray content = "[General]\nSprache=3\n";
+    if (kind == u"large")
+        content += QByteArray(SettingsStore::MaxBytes, '#');
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
+    file.close();
+    const QString locked = kind == u"file" ? path : folder;
+    if (kind != u"large") {
+        QVERIFY(QFile::setPermissions(locked, kind == u"file" ? QFile::WriteOwner : QFile::WriteOwner | QFile::ExeOwner));
+        if (::access(QFile::encodeName(path).constData(), R_OK) == 0) {
+            QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            QSKIP("the permissions do not hold for this user (root)");
+        }
+    }
+
+    SettingsStore store(path);
+    QCOMPARE(store.refusedFile(), path);
+    QCOMPARE(store.refusal(), kind == u"large" ? SettingsStore::Refusal::TooLarge : SettingsStore::Refusal::Unreadable);
+    if (kind != u"large")
+        QCOMPARE(store.refusalError(), EACCES);
+    QVERIFY(store.readInt(QStringLiteral("Sprache")).absent());
+    store.writeInt(QStringLiteral("Sprache"), 5);
+    QVERIFY(!store.sync());
+
+    QVERIFY(QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), content);
 }
 
 void TestSettingsStore::notARegularFileIsLeftAlone_data()
