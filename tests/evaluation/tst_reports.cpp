@@ -9,6 +9,9 @@
 #include <QTextDocument>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
+
 namespace {
 
 // The paragraphs the draw comparison writes, with the umlauts, braces and
@@ -107,9 +110,9 @@ void TestReports::failedSaveLeavesNoFileAndSaysWhy()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("fehlt/Test.txt"));
+    // What failed, by the report's name, then the system's reason.
     const QString error = ReportFile::save(path, "Inhalt");
-    QVERIFY(error.contains(path));
-    QVERIFY(error.size() > path.size() + 4); // the system's reason follows
+    QCOMPARE(error, QStringLiteral("Test.txt konnte nicht gespeichert werden: ") + QString::fromLocal8Bit(std::strerror(ENOENT)));
     QVERIFY(!QFile::exists(path));
     QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
 }

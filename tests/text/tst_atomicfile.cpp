@@ -138,6 +138,9 @@ void TestAtomicFile::fullDiskKeepsTheOldFile()
     }
 
     QVERIFY2(error.contains(QString::fromLocal8Bit(std::strerror(EFBIG))), qPrintable(error));
+    // The file the user asked for, never the temporary one beside it.
+    QVERIFY2(!error.contains(QStringLiteral("target~")) && !error.contains(QStringLiteral("target.")),
+             qPrintable(error));
     if (existing)
         QCOMPARE(readBytes(path), old);
     else

@@ -30,7 +30,10 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <optional>
+#include <sys/stat.h>
 #include <set>
 #include <vector>
 
@@ -315,7 +318,12 @@ std::optional<std::vector<Draw>> readDatabase(const QString& path, Refusal& refu
     }
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-        const QString reason = QFileInfo(path).isDir() ? text(TextLine::NotARegularFile) : file.errorString();
+        // The system's own reason: a file never opened has none to give.
+        struct stat info {};
+        const QString reason = ::stat(QFile::encodeName(path).constData(), &info) != 0
+                                   ? QString::fromLocal8Bit(std::strerror(errno))
+                               : !S_ISREG(info.st_mode) ? text(TextLine::NotARegularFile)
+                                                        : file.errorString();
         refusal.message = text(TextLine::CheckDatabaseUnreadable).arg(QDir::toNativeSeparators(path), reason);
         return std::nullopt;
     }

@@ -19,7 +19,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <sys/stat.h>
 #include <sys/resource.h>
 
 namespace {
@@ -213,6 +216,17 @@ void TestCheck::databaseNoWriterMakes()
     QCOMPARE(output.out, QByteArray());
     const QString err = QString::fromUtf8(output.err);
     QVERIFY2(err.contains(QStringLiteral("huge.dat")) && err.contains(QStringLiteral("1048576 MiB")), output.err.constData());
+
+    // No file, or a pipe: the system's reason, never "Unknown error".
+    output = check({"--db", dir_.filePath(QStringLiteral("missing.dat")), "--row", "1,2,3,4,5,6"});
+    QCOMPARE(output.exitCode, 2);
+    QVERIFY2(QString::fromUtf8(output.err).contains(QString::fromLocal8Bit(std::strerror(ENOENT))), output.err.constData());
+    const QString pipe = dir_.filePath(QStringLiteral("pipe.dat"));
+    QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+    output = check({"--db", pipe, "--row", "1,2,3,4,5,6"});
+    QCOMPARE(output.exitCode, 2);
+    QVERIFY2(QString::fromUtf8(output.err).contains(QStringLiteral("keine gewöhnliche Datei")), output.err.constData());
+    QVERIFY(!output.err.contains("Unknown error"));
 }
 
 // Output into a file under `ulimit -f`: the kernel sends SIGXFSZ at the
