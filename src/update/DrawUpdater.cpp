@@ -38,6 +38,9 @@ QString storeFailedText(const QString& error)
     return UiText::line(TextLine::UpdateStoreFailed).arg(error);
 }
 
+// What Qt may read ahead of the body taken from a reply.
+constexpr qint64 kReadBuffer = 64 * 1024;
+
 // Answers that arrived ahead of a slow day wait for it; this many requests
 // per open slot may be held, so a stuck day cannot pile up answers forever.
 constexpr int kHeldPerSlot = 4;
@@ -156,6 +159,13 @@ bool DrawUpdater::send(const QDate& day)
     get.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
 
     QNetworkReply* reply = network->get(get);
+    // Qt reads a body on its own thread into the reply as fast as it comes;
+    // without a bound, an endless answer streamed on for tens of megabytes
+    // while the signals that refuse it waited in the queue. With a small
+    // buffer that is emptied here, Qt reads only as fast as the body is
+    // taken, and taking stops at the limit: the rest waits in the socket
+    // until the abort closes it.
+    reply->setReadBufferSize(kReadBuffer);
     request.reply = reply;
     request.idleTimer = new QTimer(this);
     request.idleTimer->setSingleShot(true);
@@ -178,6 +188,14 @@ bool DrawUpdater::send(const QDate& day)
         idle->start(idleMs);
         const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
         if (length.isValid() && length.toLongLong() > maxBody)
+            failRequest(day, tooLargeText(maxBody));
+    });
+    connect(reply, &QNetworkReply::readyRead, this, [this, day, reply, maxBody] {
+        const auto found = requests_.find(day);
+        if (found == requests_.end() || found->done)
+            return;
+        found->body += reply->readAll();
+        if (found->body.size() > maxBody)
             failRequest(day, tooLargeText(maxBody));
     });
     connect(reply, &QNetworkReply::downloadProgress, this,
@@ -251,7 +269,7 @@ void DrawUpdater::onReplyFinished(const QDate& day)
     } else {
         request.status = statusAttribute.toInt();
         request.reasonPhrase = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
-        request.body = reply->readAll();
+        request.body += reply->readAll();
     }
     releaseRequest(request);
     request.done = true;

@@ -84,7 +84,7 @@ private:
         QString failure; // when done: why the update must end here
         int status = 0;
         QString reasonPhrase;
-        QByteArray body;
+        QByteArray body; // taken from the reply as it comes
     };
 
     bool send(const QDate& day);
