@@ -172,6 +172,13 @@ std::optional<LottoSystem> parse(const QByteArray& bytes, QString* error)
     if (system.guarantee.isSet()) {
         if (int(system.numbers.size()) > CoverageCheck::kMaxNumbers)
             return fail(UiText::line(TextLine::SystemFileGuaranteeUnchecked).arg(CoverageCheck::kMaxNumbers));
+        if (const qint64 steps = proofSteps(system); steps > maxProofSteps)
+            return fail(UiText::line(TextLine::SystemFileProofTooLarge)
+                            .arg(SystemTexts::guarantee(system.guarantee))
+                            .arg(system.numbers.size())
+                            .arg(system.rows.size())
+                            .arg(maxProofSteps / 1'000'000)
+                            .arg((steps + 999'999) / 1'000'000));
         const CoverageResult proof = CoverageCheck::check(system, 1);
         if (!proof.holds) {
             const NumberMask hole = proof.holes.empty() ? 0 : Systems::numbersOf(proof.holes.front(), system.numbers);
@@ -182,6 +189,18 @@ std::optional<LottoSystem> parse(const QByteArray& bytes, QString* error)
         }
     }
     return system;
+}
+
+qint64 proofSteps(const LottoSystem& system)
+{
+    const qint64 k = qint64(system.numbers.size());
+    const qint64 m = system.guarantee.ifDrawn;
+    if (m < 0 || m > k)
+        return 0;
+    qint64 subsets = 1;
+    for (qint64 i = 1; i <= m; ++i)
+        subsets = subsets * (k - m + i) / i; // exact at every step
+    return subsets * qint64(system.rows.size());
 }
 
 std::optional<LottoSystem> read(const QString& path, QString* error)

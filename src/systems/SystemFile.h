@@ -30,6 +30,14 @@ QString filter();
 
 constexpr qint64 maxFileSize = 1024 * 1024;
 constexpr int maxRows = 20000;
+// The proof of a stated guarantee "t if m" compares each m-subset of the
+// numbers with the rows; C(k, m) times the rows bounds that work. A file
+// beyond this bound (a second or so) is refused rather than proven, so
+// loading one never freezes the window: 24 numbers, 20,000 rows and
+// "6 if 6" took 18 s.
+constexpr qint64 maxProofSteps = 100'000'000;
+// C(k, m) times the rows: what proving the system's guarantee may take.
+qint64 proofSteps(const LottoSystem& system);
 
 QByteArray format(const LottoSystem& system);
 // The rows alone as CSV, a header line "n1,…,n6" first, CR LF.

@@ -307,7 +307,8 @@ enum : int {
     SettingsUnusable = 293,
     SettingsTooLarge = 294,
     FileNotSaved = 295,
-    End = 296, // one past the last line
+    SystemFileProofTooLarge = 296,
+    End = 297, // one past the last line
 };
 
 } // namespace TextLine

@@ -318,5 +318,6 @@ QStringList TextTable::defaults()
         QStringLiteral("Die Einstellungsdatei „%1“ kann nicht verwendet werden: %2. Das Programm startet mit den Grundeinstellungen und schreibt nichts hinein."), // 293 SettingsUnusable (path, reason)
         QStringLiteral("sie ist größer als %1 MiB"), // 294 SettingsTooLarge (MiB)
         QStringLiteral("%1 konnte nicht gespeichert werden: %2"), // 295 FileNotSaved (file name, reason)
+        QStringLiteral("Die Garantie „%1“ eines Systems über %2 Zahlen mit %3 Reihen ist zu aufwendig zu prüfen: bis zu %5 Millionen Vergleiche, erlaubt sind %4 Millionen. Die Datei wird nicht verwendet."), // 296 SystemFileProofTooLarge (guarantee, numbers, rows, millions allowed, millions needed)
     };
 }

@@ -180,6 +180,43 @@ private slots:
         QVERIFY(SystemFile::parse(bytes));
     }
 
+    // 24 numbers, 20,000 rows and "6 if 6" took 18 s to prove, the window
+    // frozen all the while; one row beyond the bound is refused unproven.
+    void proofBeyondTheBoundIsRefused_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<bool>("refused");
+        // C(24, 6) = 134,596 subsets; 743 rows are the first beyond 100 million.
+        QTest::newRow("20,000 rows") << 20000 << true;
+        QTest::newRow("743 rows") << 743 << true;
+        QTest::newRow("the bound itself, as steps") << 742 << false;
+    }
+    void proofBeyondTheBoundIsRefused()
+    {
+        QFETCH(int, rows);
+        QFETCH(bool, refused);
+        LottoSystem system;
+        for (int n = 1; n <= 24; ++n)
+            system.numbers.push_back(n);
+        system.guarantee = Guarantee{6, 6};
+        system.rows.assign(std::size_t(rows), NumberMask(0x3F));
+        QCOMPARE(SystemFile::proofSteps(system) > SystemFile::maxProofSteps, refused);
+        if (!refused)
+            return; // proving it is the checker's business, and slow under the sanitizers
+        QByteArray bytes = "Numerant system 1\nname: big\nnumbers:";
+        for (int n = 1; n <= 24; ++n)
+            bytes += ' ' + QByteArray::number(n);
+        bytes += "\nguarantee: 6 if 6\nrows: " + QByteArray::number(rows) + '\n';
+        for (int i = 0; i < rows; ++i)
+            bytes += "1 2 3 4 5 6\n";
+        QString why;
+        QVERIFY(!SystemFile::parse(bytes, &why));
+        QVERIFY2(why.startsWith(QStringLiteral("Die Garantie „6 Richtige, wenn 6 der gezogenen Zahlen unter Ihren sind“ "
+                                               "eines Systems über 24 Zahlen mit %1 Reihen ist zu aufwendig zu prüfen")
+                                    .arg(rows)),
+                 qPrintable(why));
+    }
+
     void fileTooLarge()
     {
         QTemporaryDir dir;
