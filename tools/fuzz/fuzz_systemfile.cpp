@@ -24,8 +24,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const NumberMask positions = (NumberMask(1) << k) - 1;
     for (NumberMask row : system->rows)
         check(std::popcount(row) == 6 && (row & ~positions) == 0);
-    if (system->guarantee.isSet())
+    if (system->guarantee.isSet()) {
+        // Only a proof within the bound was run at all.
+        check(SystemFile::proofSteps(*system) <= SystemFile::maxProofSteps);
         check(CoverageCheck::check(*system).holds);
+    }
 
     // What was read is written and reads back the same, name aside blanks.
     const std::optional<LottoSystem> again = SystemFile::parse(SystemFile::format(*system));
