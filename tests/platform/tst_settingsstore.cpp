@@ -301,10 +301,11 @@ void TestSettingsStore::unusableFileIsLeftAlone()
     file.close();
     const QString locked = kind == u"file" ? path : folder;
     if (kind != u"large") {
-        QVERIFY(QFile::setPermissions(locked, kind == u"file" ? QFile::WriteOwner : QFile::WriteOwner | QFile::ExeOwner));
+        // A folder without search permission hides the file inside it.
+        QVERIFY(QFile::setPermissions(locked, kind == u"file" ? QFile::WriteOwner : QFile::ReadOwner | QFile::WriteOwner));
         if (::access(QFile::encodeName(path).constData(), R_OK) == 0) {
             QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-            QSKIP("the permissions do not hold for this user (root)");
+            QSKIP("permissions do not bind this user (root)");
         }
     }
 
