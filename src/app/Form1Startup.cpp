@@ -28,7 +28,6 @@
 
 #include <cstring>
 
-
 // Settings are control and field states, declared once in WindowSettings;
 // the rules below run after they are read.
 

@@ -23,6 +23,9 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <cerrno>
+#include <cstring>
+
 namespace {
 
 // Saturday, Wednesday, Saturday.
@@ -465,8 +468,8 @@ void AnalysisWindowTest::reportThatCannotBeWritten()
     click(QStringLiteral("BitBtn19"));
 
     QCOMPARE(dialogs_.messages.size(), 2);
-    QVERIFY(dialogs_.messages[0].contains(reportPath(QStringLiteral("Test.txt"))));
-    QVERIFY(dialogs_.messages[1].contains(reportPath(QStringLiteral("Test.rtf"))));
+    QCOMPARE(dialogs_.messages[0], QStringLiteral("Test.txt konnte nicht gespeichert werden: ") + QString::fromLocal8Bit(std::strerror(EISDIR)));
+    QCOMPARE(dialogs_.messages[1], QStringLiteral("Test.rtf konnte nicht gespeichert werden: ") + QString::fromLocal8Bit(std::strerror(EISDIR)));
     QVERIFY(shell_.openedFiles.isEmpty());
 }
 

@@ -615,7 +615,10 @@ void TestDrawsWindow::failedRewriteKeepsDatabase()
     click(button);
 
     QCOMPARE(dialogs_.messages.size(), 1);
-    QVERIFY2(dialogs_.messages.first().contains(tempName), qPrintable(dialogs_.messages.first()));
+    // The database the user knows, not the temporary file beside it.
+    QVERIFY2(dialogs_.messages.first().contains(QStringLiteral("ZahlenOB.dat“"))
+                 && !dialogs_.messages.first().contains(tempName),
+             qPrintable(dialogs_.messages.first()));
     QCOMPARE(fileBytes(database_), before);
     QVERIFY(!QGuiApplication::overrideCursor());
     QCOMPARE(window_->session().drawDate, draws[1].datum); // the shown draw stays

@@ -352,7 +352,7 @@ void TicketWindowTest::updatedDrawOfTheRunIsAnnounced()
     showWindow();
     window_->internetPage()->setServiceUrl(service.address());
     service.byDay.insert(saturday.toString(QStringLiteral("yyyyMMdd")),
-                         FakeDrawService::ok("x,1,2,3,4,5,6,0;"));
+                         FakeDrawService::ok(saturday.toString(Qt::ISODate).toLatin1() + ",1,2,3,4,5,6,0;"));
     setRow(1, {"1", "2", "3", "4", "30", "40"});
     typeLosnummer(QStringLiteral("1234560")); // the record keeps 0 as the super number
     control<QCheckBox>(QStringLiteral("SaturdayBox"))->setChecked(true);
