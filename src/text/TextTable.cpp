@@ -309,5 +309,34 @@ QStringList TextTable::defaults()
         QStringLiteral("Die Systemdatei hat %1 Zahlen; hier sind 7 bis 13 möglich."), // 284 SystemLoadCount (numbers)
         QStringLiteral("%1 mit den Zahlen %2"), // 285 SystemPrintHeading (system, numbers)
         QStringLiteral("Gefunden und vom Prüfer bestätigt: %1 Reihen, schon ohne Suchschritte."), // 286 SystemBuildAtOnce (rows)
+        QStringLiteral("keine Ziehungsliste in einem bekannten Format (CSV des Programms, Archiv-CSV „date,n1,…,n6,superzahl“ oder Archiv-JSON mit „data“)"), // 287 HistoryUnknownFormat
+        QStringLiteral("%1 Felder statt 8 (Datum, sechs Zahlen, Superzahl)"), // 288 HistoryArchiveFields (fields found)
+        QStringLiteral("kein gültiges JSON: %1"), // 289 HistoryJsonBroken (parser's reason)
+        QStringLiteral("„Lottozahl“ enthält nicht genau sechs Zahlen"), // 290 HistoryJsonNumbers
+        QStringLiteral("Von %1 kam %2 Sekunden lang nichts; die Datenbank bleibt unverändert."), // 291 DownloadSilent (address, seconds)
+        QStringLiteral("Das Laden von %1 dauerte länger als %2 Sekunden; die Datenbank bleibt unverändert."), // 292 DownloadTooSlow (address, seconds)
+        QStringLiteral("Die Datei von %1 ist größer als %2 KiB und keine Ziehungsliste; das Laden wurde abgebrochen, die Datenbank bleibt unverändert."), // 293 DownloadTooLarge (address, KiB)
+        QStringLiteral("%1 konnte nicht geladen werden: %2"), // 294 DownloadFailed (address, error text)
+        QStringLiteral("%1 antwortete mit %2 %3; die Datenbank bleibt unverändert."), // 295 DownloadStatus (address, status number, status line)
+        QStringLiteral("Das Zertifikat von %1 wurde abgelehnt: %2"), // 296 DownloadCertificate (address, the refusals)
+        QStringLiteral("%1 leitet auf „%2“ um, eine Adresse ohne HTTPS; das Laden wurde abgebrochen."), // 297 DownloadInsecureRedirect (address, target)
+        QStringLiteral("Neue Ziehungen: %1, ergänzt: %2, Stand: %3"), // 298 SourceUpdated (added, completed, date of the newest draw)
+        QStringLiteral("Keine Quelle"), // 299 SourceNone
+        QStringLiteral("Ziehungsdienst (Adresse unten)"), // 300 SourceService
+        QStringLiteral("Archiv-CSV von github.com/daowa89/lottery-archive"), // 301 SourceArchiveCsv
+        QStringLiteral("Archiv-JSON von github.com/JohannesFriedrich/LottoNumberArchive"), // 302 SourceArchiveJson
+        QStringLiteral("Ziehungsdatei unter eigener Adresse"), // 303 SourceCustom
+        QStringLiteral("„%1“ ist keine http://- oder https://-Adresse einer Ziehungsdatei. Bitte tragen Sie unter Internet-Optionen eine Adresse ein."), // 304 BadSourceAddress (the address)
+        QStringLiteral("Lade %1 …"), // 305 SourceLoading (the address)
+        QStringLiteral("Die Datenbank „%1“ wird gerade von einem anderen Programm geändert (numerant-check oder ein zweites Fenster). Versuchen Sie es gleich noch einmal; es wurde nichts geändert."), // 306 DatabaseLocked (the database file)
+        QStringLiteral("Die Sperrdatei „%1“ kann nicht angelegt werden; die Datenbank bleibt unverändert."), // 307 DatabaseLockUnusable (the lock file)
+        QStringLiteral("Zusammenfassung (ausgewertete Ziehungen: %1):"), // 308 SummaryHeading (draws rated)
+        QStringLiteral("Feste Gewinne insgesamt: %1"), // 309 SummaryFixed (amount)
+        QStringLiteral("Einsatz bisher: %1"), // 310 SummaryStake (amount)
+        QStringLiteral("6 Richtige (keine Gewinnklassentabelle für dieses Datum)"), // 311 SixHitsNoTable
+        QStringLiteral("%1 gezogen: %2"), // 312 DrawnDigits (game, digits)
+        QStringLiteral("Keine Quelle für Ziehungen eingestellt: wählen Sie eine unter Internet-Optionen, oder geben Sie --source oder --service an."), // 313 CheckNoSource
+        QStringLiteral("Der Datensatz Nr. %1 der Datenbank ist beschädigt: er hat kein lesbares Datum."), // 314 CheckRecordDamaged (record number)
+        QStringLiteral("Die Datei von %1 kam unvollständig an (%2 von %3 Bytes); die Datenbank bleibt unverändert."), // 315 DownloadCutShort (address, bytes received, bytes announced)
     };
 }

@@ -100,7 +100,7 @@ void TestTicketBoard::classesStayWithTheirRows()
     QCOMPARE(rating.rows[3].prize.prizeClass, 5);
     QCOMPARE(rating.rows[4].prize.prizeClass, 0);
     QCOMPARE(rating.rows[3].cellState, (std::array<quint8, 6>{1, 1, 1, 1, 0, 0}));
-    QCOMPARE(TicketReport::classesText(rating.ticket), QStringLiteral("Gewinnklassen: Kl. 5 ×1, Kl. 9 ×1"));
+    QCOMPARE(TicketReport::classesText(rating.ticket), QStringLiteral("Gewinnklassen: Kl. 5 ×1, Kl. 9 ×1 (5,00 €)")); // class 9 pays a fixed amount
 
     const BoardRating none = rateBoard(board({{"10", "20", "30", "40", "41", "42"}}), draw,
                                        {"1234568", false, false});
