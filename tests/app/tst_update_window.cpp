@@ -1,6 +1,7 @@
 #include "app/pages/DatenbankPage.h"
 #include "app/pages/InternetPage.h"
 #include "app/pages/LottotippPage.h"
+#include "draws/DatabaseLock.h"
 #include "draws/DateSerial.h"
 #include "draws/DrawFile.h"
 #include "draws/DrawCsv.h"
@@ -79,6 +80,7 @@ private slots:
     void scheduledCheckWaitsForTheWindowsLock();
     void scheduledCheckBeforeTheWindowStarts();
     void openWindowTakesUpNewDrawsOnFocus();
+    void windowWaitsForTheChecksLock();
 
 private:
     // Runs numerant-check with the arguments; its exit code, stdout and stderr.
@@ -963,6 +965,26 @@ void TestUpdateWindow::openWindowTakesUpNewDrawsOnFocus()
     QTRY_VERIFY(window_->isActiveWindow());
     QTRY_COMPARE(window_->session().drawDate, all.back().datum);
     QCOMPARE(dialogs_.messages, QStringList());
+}
+
+void TestUpdateWindow::windowWaitsForTheChecksLock()
+{
+    // numerant-check is writing: the window's update says so and changes nothing.
+    service_.responder = [](QTcpSocket& socket, const QString&) {
+        socket.write(FakeDrawService::ok(drawCsv(drawDays(QDate(2025, 3, 1), 8))));
+    };
+    openWindow(drawDays(QDate(2025, 3, 1), 3), QString());
+    window_->databaseLockWaitMs = 100;
+    const QByteArray before = databaseBytes();
+    const DatabaseLock check(databasePath(), 0);
+    QVERIFY(check.locked());
+    chooseFileSource(service_.address() + QStringLiteral("/draws.csv"));
+    runUpdate();
+    QCOMPARE(databaseBytes(), before);
+    QCOMPARE(dialogs_.messages.size(), 1);
+    QVERIFY2(dialogs_.messages.first().contains(QStringLiteral("wird gerade von einem anderen Programm geändert")),
+             qPrintable(dialogs_.messages.first()));
+    QVERIFY(idleAgain());
 }
 
 void TestUpdateWindow::realDrawServiceFillsTheDatabase_data()

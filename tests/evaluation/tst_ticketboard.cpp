@@ -106,8 +106,13 @@ void TestTicketBoard::classesStayWithTheirRows()
                                        {"1234568", false, false});
     QCOMPARE(TicketReport::classesText(none.ticket), QStringLiteral("Gewinnklassen: keine"));
     const Draw old = makeDraw(QDate(1990, 1, 6), {1, 2, 3, 4, 5, 6}, 7, 0);
-    const BoardRating early = rateBoard(board({{"1", "2", "3", "4", "5", "6"}}), old, {});
+    const BoardRating early = rateBoard(board({{"1", "2", "3", "4", "5", "40"}}), old, {});
     QVERIFY(TicketReport::classesText(early.ticket).contains(QStringLiteral("22.05.1999")));
+    // Six hits are a win without a class table too, and said so.
+    const BoardRating six = rateBoard(board({{"1", "2", "3", "4", "5", "6"}}), old, {});
+    QCOMPARE(TicketReport::classesText(six.ticket),
+             QStringLiteral("6 Richtige (keine Gewinnklassentabelle für dieses Datum)"));
+    QVERIFY(six.ticket.won());
 }
 
 void TestTicketBoard::digitGameTexts_data()

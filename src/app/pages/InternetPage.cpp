@@ -43,12 +43,15 @@ InternetPage::InternetPage(QWidget* parent) : QWidget(parent)
                                          "verwenden"));
     serviceUrl_->setPlaceholderText(QStringLiteral("http://127.0.0.1:8080"));
     proxyForm->addRow(serviceLabel, serviceUrl_);
-    QLabel* sourceLabel = addLabel(proxy, "Label61", QStringLiteral("Quelle der Ziehungen:"));
+    QLabel* sourceLabel = addLabel(proxy, "SourceLabel", QStringLiteral("Quelle der Ziehungen:"));
     source_ = new QComboBox(proxy);
     source_->setObjectName(QStringLiteral("SourceCombo"));
+    // The archives' long names must not widen the window.
+    source_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    source_->setMinimumContentsLength(16);
     setSourceTexts({});
     proxyForm->addRow(sourceLabel, source_);
-    QLabel* fileLabel = addLabel(proxy, "Label62", QStringLiteral("Ziehungsdatei:"));
+    QLabel* fileLabel = addLabel(proxy, "SourceUrlLabel", QStringLiteral("Ziehungsdatei:"));
     fileUrl_ = addEdit(proxy, "SourceUrlEdit", QString(),
                        QStringLiteral("Adresse einer Ziehungsdatei im Web (CSV oder JSON), zum Beispiel "
                                       "https://example.org/ziehungen.csv"));
