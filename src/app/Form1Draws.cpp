@@ -4,6 +4,7 @@
 #include "app/pages/DatenbankPage.h"
 #include "app/pages/DiagrammPage.h"
 #include "app/pages/LottotippPage.h"
+#include "draws/DatabaseLock.h"
 #include "draws/DateSerial.h"
 #include "draws/DrawBrowser.h"
 #include "draws/DrawEditing.h"
@@ -83,6 +84,9 @@ void TForm1::BitBtn8Click()
     form3()->setGamesPlayed(session_.ticket.spiel77 != 0, session_.ticket.super6 != 0);
 
     if (dialogs().execDialog(*form3()) == QDialog::Accepted) {
+        const std::unique_ptr<DatabaseLock> lock = lockDatabase();
+        if (!lock)
+            return;
         error = storeEntry(file, form3()->draw());
         if (!error.isEmpty()) {
             dialogs().showError(this, error);
@@ -112,6 +116,9 @@ void TForm1::BitBtn4Click()
         return;
     QString error;
     {
+        const std::unique_ptr<DatabaseLock> lock = lockDatabase();
+        if (!lock)
+            return;
         const BusyCursor busy;
         error = deleteDrawsOf(DrawFile(databasePath()), session_.drawDate);
     }

@@ -2,6 +2,7 @@
 
 #include "app/pages/DatenbankPage.h"
 #include "app/pages/DiagrammPage.h"
+#include "draws/DatabaseLock.h"
 #include "draws/DateSerial.h"
 #include "text/AtomicFile.h"
 #include "draws/DrawCsv.h"
@@ -117,14 +118,7 @@ QString importFile(const QString& path, const DrawFile& database, const QString&
     const CsvRead read = parseDrawCsv(bytes);
     if (!read.problems.empty())
         return badFileText(path, read.problems, more);
-    QString error;
-    const auto stored = database.exists() ? database.readAll(&error) : std::vector<Draw>{};
-    if (!stored)
-        return error;
-    *merge = mergeDraws(*stored, read.draws);
-    if (merge->added == 0 && merge->completed == 0)
-        return {};
-    return database.rewrite(merge->draws, database.path() + QLatin1Char('~'));
+    return mergeIntoDatabase(database, read.draws, true, merge);
 }
 
 } // namespace
@@ -145,6 +139,9 @@ void TForm1::importDraws(const QString& path)
     MergeResult merge;
     QString error;
     {
+        const std::unique_ptr<DatabaseLock> lock = lockDatabase();
+        if (!lock)
+            return;
         const BusyCursor busy;
         error = importFile(path, DrawFile(databasePath()), text(TextLine::AndMore), &merge);
     }

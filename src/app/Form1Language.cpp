@@ -1,4 +1,7 @@
 #include "app/TForm1.h"
+#include "text/TextLine.h"
+
+#include "app/pages/InternetPage.h"
 
 #include "app/LanguageItems.h"
 #include "app/dialogs/TForm3.h"
@@ -6,9 +9,11 @@
 #include "app/pages/BerechnungPage.h"
 #include "app/pages/DatePicker.h"
 #include "app/pages/FilterCountLine.h"
+#include "app/pages/InternetPage.h"
 #include "app/pages/LottotippPage.h"
 #include "platform/QtTranslations.h"
 #include "text/Languages.h"
+#include "text/TextLine.h"
 #include "text/UiText.h"
 
 #include <QAction>
@@ -73,6 +78,9 @@ void TForm1::runLanguage(qint32 number)
     // and the rating labels.
     showDrawAgain();
     showTicket(); // the run's choices are words of the language
+    internetPage()->setSourceTexts({text(TextLine::SourceNone), text(TextLine::SourceService),
+                                    text(TextLine::SourceArchiveCsv), text(TextLine::SourceArchiveJson),
+                                    text(TextLine::SourceCustom)});
     showSystem();
 }
 

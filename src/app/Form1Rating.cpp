@@ -127,6 +127,7 @@ void TForm1::SpeedButton5Click()
     }
     // Every change of the stored draws ends here: the filter line recounts.
     berechnungPage()->drawsChanged(databasePath());
+    databaseStamp_ = currentDatabaseStamp();
 
     session_.workingDate = std::nearbyint(DateSerial::fromDate(datenbankPage()->endDate()));
     QString error;

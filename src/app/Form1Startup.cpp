@@ -176,7 +176,7 @@ void TForm1::FormShow()
     const QString notice = statusPanel(0);
     offerShippedHistory();
     NumerantClick();
-    if (!notice.isEmpty() && !isBusy() && internetPage()->serviceUrl().trimmed().isEmpty())
+    if (!notice.isEmpty() && !isBusy() && internetPage()->sourceKind() == 0)
         setStatusPanel(0, notice);
     SpeedButton5Click();
     SpeedButton2Click();

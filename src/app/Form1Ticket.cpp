@@ -161,12 +161,14 @@ void TForm1::showTicketResult(const BoardRating& rating)
     // A board without a valid row is no ticket yet: nothing to rate or pay.
     QStringList lines;
     if (rating.validRows > 0) {
-        lines << TicketReport::classesText(rating.ticket);
+        lines << TicketReport::classesText(rating.ticket, locale);
         QStringList games;
         for (const QString& game : {TicketReport::spiel77Text(rating.ticket, play, draw, locale),
                                     TicketReport::super6Text(rating.ticket, play, draw, locale)})
             if (!game.isEmpty())
                 games << game;
+        if (const QString drawn = TicketReport::drawnDigitsText(play, draw); !drawn.isEmpty())
+            games << drawn;
         if (!games.isEmpty())
             lines << games.join(QStringLiteral(" · "));
         lines << ticketCostLines(rating.validRows);

@@ -3,6 +3,7 @@
 #include "app/pages/DatenbankPage.h"
 #include "app/pages/InternetPage.h"
 #include "app/pages/LottotippPage.h"
+#include "draws/DatabaseLock.h"
 #include "draws/DateSerial.h"
 #include "draws/DrawFile.h"
 #include "draws/DrawText.h"
@@ -10,9 +11,15 @@
 #include "platform/Dialogs.h"
 #include "text/TextLine.h"
 #include "text/UiText.h"
+#include "draws/DrawHistory.h"
+#include "update/DrawSources.h"
 #include "update/DrawUpdater.h"
+#include "update/HistoryDownload.h"
 
 #include <QDateEdit>
+#include <QDateTime>
+#include <QEvent>
+#include <QFileInfo>
 #include <QNetworkProxy>
 #include <QToolButton>
 #include <QUrl>
@@ -30,14 +37,9 @@ QString badProxyPortText(const QString& port)
     return UiText::line(TextLine::BadProxyPort).arg(port);
 }
 
-// The configured service, or an invalid URL when the address is unusable.
-QUrl serviceAddress(const QString& text)
+QString shownDate(const QDate& date)
 {
-    const QUrl url(text.trimmed(), QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || (scheme != u"http" && scheme != u"https") || url.host().isEmpty())
-        return {};
-    return url;
+    return date.toString(QStringLiteral("dd.MM.yyyy"));
 }
 
 } // namespace
@@ -59,14 +61,25 @@ void TForm1::NumerantClick()
     if (refuseWhileBusy())
         return;
 
+    const auto kind = DrawSources::kindOf(internetPage()->sourceKind());
+    if (DrawSources::isFile(kind)) {
+        const QString address = internetPage()->fileUrl();
+        const QUrl url = DrawSources::webAddress(address);
+        if (!url.isValid()) {
+            dialogs().showMessage(this, text(TextLine::BadSourceAddress).arg(address));
+            return;
+        }
+        updateFromFile(url);
+        return;
+    }
     const QString address = internetPage()->serviceUrl().trimmed();
-    if (address.isEmpty()) {
+    if (kind == DrawSources::Kind::None || address.isEmpty()) {
         // Nothing to ask: the database stays as it is, quietly, even at start-up.
         setStatusPanel(0, [this] { return text(TextLine::NoService); });
         endUpdate(QString(), QDate());
         return;
     }
-    const QUrl service = serviceAddress(address);
+    const QUrl service = DrawSources::webAddress(address);
     if (!service.isValid()) {
         dialogs().showMessage(this, badServiceText(address));
         return;
@@ -128,6 +141,10 @@ void TForm1::NumerantClick()
                     setStatusPanel(0, status);
                 });
     }
+    // The update appends as it goes: the lock is held until it ends.
+    updateLock_ = lockDatabase();
+    if (!updateLock_)
+        return;
     DrawUpdater::Limits limits;
     limits.idleTimeoutMs = updateIdleTimeoutMs;
     limits.totalTimeoutMs = updateTotalTimeoutMs;
@@ -137,22 +154,98 @@ void TForm1::NumerantClick()
     datenbankPage()->setUpdateEnabled(false);
     lottotippPage()->setUpdateEnabled(false);
     datenbankPage()->setStopButtonShown(true);
-    updater_->start(service, databasePath(), first, today, [this](QNetworkProxy& proxy) {
-        const QString host = internetPage()->proxyHost().trimmed();
-        if (host.isEmpty())
-            return QString(); // no proxy
-        const QString portText = internetPage()->proxyPort().trimmed();
-        bool ok = false;
-        const uint port = portText.toUInt(&ok, 10);
-        if (!ok || port == 0 || port > 65535)
-            return badProxyPortText(internetPage()->proxyPort());
-        proxy = QNetworkProxy(QNetworkProxy::HttpProxy, host, quint16(port));
-        return QString();
+    updater_->start(service, databasePath(), first, today,
+                    [this](QNetworkProxy& proxy) { return proxyFor(proxy); });
+}
+
+QString TForm1::proxyFor(QNetworkProxy& proxy)
+{
+    const QString host = internetPage()->proxyHost().trimmed();
+    if (host.isEmpty())
+        return QString(); // no proxy
+    const QString portText = internetPage()->proxyPort().trimmed();
+    bool ok = false;
+    const uint port = portText.toUInt(&ok, 10);
+    if (!ok || port == 0 || port > 65535)
+        return badProxyPortText(internetPage()->proxyPort());
+    proxy = QNetworkProxy(QNetworkProxy::HttpProxy, host, quint16(port));
+    return QString();
+}
+
+void TForm1::updateFromFile(const QUrl& address)
+{
+    if (!historyDownload_)
+        historyDownload_ = new HistoryDownload(this);
+    historyDownload_->disconnect(this);
+    connect(historyDownload_, &HistoryDownload::finished, this,
+            [this, address](bool complete, const QByteArray& body, const QString& message) {
+                historyDownloaded(address, complete, body, message);
+            });
+    connect(historyDownload_, &HistoryDownload::progress, this, [this](qint64 bytes) {
+        setStatusPanel(0, [bytes] { return UpdateRules::receivedText(bytes); });
+    });
+    HistoryDownload::Limits limits;
+    limits.idleTimeoutMs = updateIdleTimeoutMs;
+    limits.totalTimeoutMs = std::max(updateTotalTimeoutMs, limits.totalTimeoutMs);
+    limits.maxBodyBytes = historyMaxBytes;
+    historyDownload_->setLimits(limits);
+
+    beginActivity(Activity::Updating, [this] { historyDownload_->stop(); });
+    datenbankPage()->setUpdateEnabled(false);
+    lottotippPage()->setUpdateEnabled(false);
+    datenbankPage()->setStopButtonShown(true);
+    const QString shown = address.toDisplayString();
+    setStatusPanel(0, [this, shown] { return text(TextLine::SourceLoading).arg(shown); });
+    historyDownload_->start(address, [this](QNetworkProxy& proxy) { return proxyFor(proxy); });
+}
+
+void TForm1::historyDownloaded(const QUrl& address, bool complete, const QByteArray& body,
+                               const QString& message)
+{
+    if (!complete) {
+        setStatusPanel(0, QString());
+        endUpdate(message, QDate());
+        return;
+    }
+    HistoryMerge result;
+    {
+        const std::unique_ptr<DatabaseLock> lock = lockDatabase();
+        if (!lock) {
+            setStatusPanel(0, QString());
+            endUpdate(QString(), QDate());
+            return;
+        }
+        result = mergeHistory(body, DrawFile(databasePath()), address.toDisplayString());
+    }
+    if (!result.error.isEmpty()) {
+        setStatusPanel(0, QString());
+        endUpdate(result.error, QDate());
+        return;
+    }
+    // The latest draw becomes current, as after the day-by-day update.
+    if (result.merge.added > 0 && !result.merge.draws.empty()) {
+        const Draw& newest = result.merge.draws.back();
+        session_.drawDate = newest.datum;
+        shownDraw_ = newest;
+        shownFirstRecord_ = true;
+        showDrawLine();
+        session_.workingDate = newest.datum;
+    }
+    QString differing;
+    if (!result.merge.differing.isEmpty())
+        differing = differingDatesText(result.merge.differing);
+    endUpdate(differing, result.newest.isValid() ? result.newest.addDays(1) : QDate());
+    const int added = result.merge.added;
+    const int completed = result.merge.completed;
+    const QDate newest = result.newest;
+    setStatusPanel(0, [this, added, completed, newest] {
+        return text(TextLine::SourceUpdated).arg(added).arg(completed).arg(shownDate(newest));
     });
 }
 
 void TForm1::endUpdate(const QString& message, const QDate& nextDay)
 {
+    updateLock_.reset();
     if (!message.isEmpty())
         dialogs().showMessage(this, message);
     if (activity() == Activity::Updating)
@@ -169,4 +262,39 @@ void TForm1::endUpdate(const QString& message, const QDate& nextDay)
         datenbankPage()->setEndDate(nextDay < picker->minimumDate() ? QDate::currentDate() : nextDay);
     }
     SpeedButton5Click();
+}
+
+std::unique_ptr<DatabaseLock> TForm1::lockDatabase()
+{
+    auto lock = std::make_unique<DatabaseLock>(databasePath(), databaseLockWaitMs);
+    if (lock->locked())
+        return lock;
+    dialogs().showMessage(this, lock->refusal());
+    return nullptr;
+}
+
+QString TForm1::currentDatabaseStamp() const
+{
+    const QFileInfo info(databasePath());
+    if (!info.exists())
+        return {};
+    return QString::number(info.size()) + u'/'
+           + QString::number(info.fileTime(QFileDevice::FileModificationTime).toMSecsSinceEpoch());
+}
+
+void TForm1::noticeDatabaseChange()
+{
+    if (isBusy() || databaseStamp_.isEmpty() || currentDatabaseStamp() == databaseStamp_)
+        return;
+    // Past the last stored draw: the rating makes the latest draw current.
+    datenbankPage()->setEndDate(QDate::currentDate());
+    SpeedButton5Click();
+    lottotippPage()->setDrawLine(datenbankPage()->drawLine());
+}
+
+void TForm1::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        noticeDatabaseChange();
 }

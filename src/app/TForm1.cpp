@@ -1,5 +1,7 @@
 #include "app/TForm1.h"
 
+#include "draws/DatabaseLock.h"
+
 #include "paths/DeliveredFiles.h"
 #include "app/dialogs/TForm3.h"
 #include "app/dialogs/TForm6.h"

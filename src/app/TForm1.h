@@ -105,9 +105,27 @@ public:
     // Limits of each request of the update; tests shorten them.
     int updateIdleTimeoutMs = 15000;
     int updateTotalTimeoutMs = 60000;
+    // The size limit of a draw file from the web; tests lower it.
+    qint64 historyMaxBytes = 4 * 1024 * 1024;
+    // How long a write waits for numerant-check to finish its own; tests
+    // shorten it.
+    int databaseLockWaitMs = 3000;
+    // Takes the database's write lock, or says why not and returns null.
+    std::unique_ptr<class DatabaseLock> lockDatabase();
+    // When the database changed since the window last rated a draw (a
+    // scheduled numerant-check added one), the latest draw becomes current.
+    void noticeDatabaseChange();
 private:
+    std::unique_ptr<class DatabaseLock> updateLock_; // held through an update
+    QString databaseStamp_; // size and modification time when last rated
+    QString currentDatabaseStamp() const;
     class DrawUpdater* updater_ = nullptr;
+    class HistoryDownload* historyDownload_ = nullptr;
     void endUpdate(const QString& message, const QDate& nextDay);
+    // The update from a whole draw file on the web.
+    void updateFromFile(const QUrl& address);
+    void historyDownloaded(const QUrl& address, bool complete, const QByteArray& body, const QString& message);
+    QString proxyFor(class QNetworkProxy& proxy);
 public:
     // ---- end of online update ---------------------------------------------
 
@@ -363,6 +381,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     Activity activity_ = Activity::Idle;

@@ -1,6 +1,8 @@
 #include "app/WindowSettings.h"
 
 #include "app/TForm1.h"
+#include "app/pages/InternetPage.h"
+#include "update/DrawSources.h"
 
 #include "draws/DateSerial.h"
 #include "platform/RadioGroup.h"
@@ -102,9 +104,9 @@ public:
     // as 0 by a first save.
     void carried(const QString& key, SettingType type) { add(key, type, 0, nullptr, nullptr); }
     void custom(const QString& key, SettingType type, std::function<QVariant()> get,
-                std::function<bool(const QVariant&)> set)
+                std::function<bool(const QVariant&)> set, const QVariant& fallback = {})
     {
-        add(key, type, {}, std::move(get), std::move(set));
+        add(key, type, fallback, std::move(get), std::move(set));
     }
 
 private:
@@ -233,6 +235,31 @@ WindowSettings windowSettings(TForm1& window, const QSize& design)
             if (date)
                 ticket.firstDate = v.toDouble();
             return date;
+        });
+
+    // The source of the update, added after the ticket's run. A file without
+    // it keeps what its service address meant: the draw service when one is
+    // set, no source otherwise.
+    InternetPage& internet = *window.internetPage();
+    after.alone().custom(
+        QStringLiteral("Quelle"), SettingType::Int, [&internet] { return QVariant(internet.sourceKind()); },
+        [&internet](const QVariant& v) {
+            const int kind = v.toInt();
+            if (kind == -1) {
+                internet.setSourceKind(internet.serviceUrl().trimmed().isEmpty() ? 0 : 1);
+                return true;
+            }
+            if (kind < 0 || kind >= DrawSources::kKinds)
+                return false;
+            internet.setSourceKind(kind);
+            return true;
+        },
+        -1);
+    after.alone().custom(
+        QStringLiteral("QuelleDatei"), SettingType::Text, [&internet] { return QVariant(internet.ownFileUrl()); },
+        [&internet](const QVariant& v) {
+            internet.setOwnFileUrl(v.toString());
+            return true;
         });
     return settings;
 }

@@ -55,7 +55,7 @@ Completion complete(Draw& stored, const Draw& file)
 
 } // namespace
 
-MergeResult mergeDraws(const std::vector<Draw>& stored, std::vector<Draw> incoming)
+MergeResult mergeDraws(const std::vector<Draw>& stored, std::vector<Draw> incoming, bool incomingHasBonus)
 {
     MergeResult result;
     std::vector<Draw> kept = stored;
@@ -70,7 +70,7 @@ MergeResult mergeDraws(const std::vector<Draw>& stored, std::vector<Draw> incomi
         if (const auto found = storedIndex.find(draw.datum); found != storedIndex.end()) {
             ++result.kept;
             Draw& mine = kept[found->second];
-            bool differs = mine.bonus() != draw.bonus();
+            bool differs = incomingHasBonus && mine.bonus() != draw.bonus();
             if (sameNumbers(mine, draw)) {
                 const Completion completion = complete(mine, draw);
                 result.completed += completion.completed ? 1 : 0;
@@ -95,6 +95,19 @@ MergeResult mergeDraws(const std::vector<Draw>& stored, std::vector<Draw> incomi
     std::merge(kept.begin(), kept.end(), fresh.begin(), fresh.end(),
                std::back_inserter(result.draws), earlier);
     return result;
+}
+
+QString mergeIntoDatabase(const DrawFile& database, const std::vector<Draw>& incoming,
+                          bool incomingHasBonus, MergeResult* merge)
+{
+    QString error;
+    const auto stored = database.exists() ? database.readAll(&error) : std::vector<Draw>{};
+    if (!stored)
+        return error;
+    *merge = mergeDraws(*stored, incoming, incomingHasBonus);
+    if (merge->added == 0 && merge->completed == 0)
+        return {};
+    return database.rewrite(merge->draws, database.path() + QLatin1Char('~'));
 }
 
 std::vector<Draw> drawsBetween(const std::vector<Draw>& draws, const QDate& from, const QDate& to)

@@ -25,8 +25,16 @@ struct MergeResult {
 // as completed. The date is listed as differing when the six numbers or the
 // bonus number differ, or when both hold a super number or digit game and
 // they differ. Wednesday draws before 04.06.1986 are dropped, as manual
-// entry does.
-MergeResult mergeDraws(const std::vector<Draw>& stored, std::vector<Draw> incoming);
+// entry does. A source without bonus numbers (incomingHasBonus false) leaves
+// the bonus out of the comparison.
+MergeResult mergeDraws(const std::vector<Draw>& stored, std::vector<Draw> incoming,
+                       bool incomingHasBonus = true);
+
+// Merges the draws into the database at `database` in one atomic rewrite,
+// made only when something was added or completed; the error text, empty on
+// success. A missing database counts as empty.
+QString mergeIntoDatabase(const DrawFile& database, const std::vector<Draw>& incoming,
+                          bool incomingHasBonus, MergeResult* merge);
 
 // The draws a counting window from..to (both inclusive) holds.
 std::vector<Draw> drawsBetween(const std::vector<Draw>& draws, const QDate& from, const QDate& to);

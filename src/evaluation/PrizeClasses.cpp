@@ -36,6 +36,32 @@ std::span<const Era> eras()
     return table;
 }
 
+// Prices and fixed amounts by date, one row per change.
+struct PriceEra {
+    double from;
+    qint64 rowCents;
+    qint64 class9Cents; // 2 + SZ; 0 before the class existed
+};
+
+std::span<const PriceEra> priceEras()
+{
+    static const PriceEra table[] = {
+        {DateSerial::fromDate(QDate(2002, 1, 1)), 75, 0},
+        {DateSerial::fromDate(QDate(2013, 5, 4)), 100, 500},
+        {DateSerial::fromDate(QDate(2020, 9, 23)), 120, 600},
+    };
+    return table;
+}
+
+const PriceEra* priceEraOn(double date)
+{
+    const PriceEra* found = nullptr;
+    for (const PriceEra& era : priceEras())
+        if (date >= era.from)
+            found = &era;
+    return found;
+}
+
 constexpr qint64 kSpiel77Cents[kSpiel77Classes] = {0, 7777700, 777700, 77700, 7700, 1700, 500};
 constexpr qint64 kSuper6Cents[kSuper6Classes] = {10000000, 666600, 66600, 6600, 600, 250};
 
@@ -134,6 +160,18 @@ qint64 spiel77AmountCents(int prizeClass)
 qint64 super6AmountCents(int prizeClass)
 {
     return prizeClass >= 1 && prizeClass <= kSuper6Classes ? kSuper6Cents[prizeClass - 1] : 0;
+}
+
+std::optional<qint64> rowPriceCents(double date)
+{
+    const PriceEra* era = priceEraOn(date);
+    return era ? std::optional<qint64>(era->rowCents) : std::nullopt;
+}
+
+qint64 lottoAmountCents(int prizeClass, double date)
+{
+    const PriceEra* era = priceEraOn(date);
+    return era && prizeClass == 9 ? era->class9Cents : 0;
 }
 
 } // namespace Prize

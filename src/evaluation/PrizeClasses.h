@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 #include <span>
 
 // Prize classes of the 6 of 49 by the rules in force on a draw's date, and the
@@ -70,5 +71,12 @@ constexpr int kSuper6Classes = 6;
 // the jackpot, whose amount varies.
 qint64 spiel77AmountCents(int prizeClass);
 qint64 super6AmountCents(int prizeClass);
+
+// The price of a row of 6 of 49 in force on `date`, in cents; none before
+// 01.01.2002, whose D-Mark price is not kept.
+std::optional<qint64> rowPriceCents(double date);
+// The fixed amount of a 6 of 49 class on `date` in cents: class 9 (2 + SZ)
+// since 04.05.2013; 0 for every class paid by quota.
+qint64 lottoAmountCents(int prizeClass, double date);
 
 } // namespace Prize

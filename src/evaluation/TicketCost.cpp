@@ -1,11 +1,13 @@
 #include "evaluation/TicketCost.h"
 
+#include "evaluation/PrizeClasses.h"
+
 #include <QRegularExpression>
 
-TicketCost ticketCost(int rows, bool spiel77, bool super6, int draws, qint64 feeCents)
+TicketCost ticketCost(int rows, bool spiel77, bool super6, int draws, qint64 feeCents, qint64 rowCents)
 {
     TicketCost cost;
-    cost.rowsPerDraw = qint64(std::max(rows, 0)) * Prices::kRowCents;
+    cost.rowsPerDraw = qint64(std::max(rows, 0)) * rowCents;
     cost.spiel77PerDraw = spiel77 ? Prices::kSpiel77Cents : 0;
     cost.super6PerDraw = super6 ? Prices::kSuper6Cents : 0;
     cost.perDraw = cost.rowsPerDraw + cost.spiel77PerDraw + cost.super6PerDraw;
@@ -31,4 +33,9 @@ std::optional<qint64> parseCents(const QString& text)
 QString euroText(qint64 cents, const QLocale& locale)
 {
     return locale.toString(double(cents) / 100.0, 'f', 2) + QStringLiteral(" €");
+}
+
+qint64 rowCentsOn(double date)
+{
+    return Prize::rowPriceCents(date).value_or(Prices::kRowCents);
 }

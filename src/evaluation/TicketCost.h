@@ -24,8 +24,14 @@ struct TicketCost {
 };
 
 // `draws` is the number of draws the ticket runs for (draw days per week x
-// weeks); the fee is charged once for the ticket.
-TicketCost ticketCost(int rows, bool spiel77, bool super6, int draws, qint64 feeCents);
+// weeks); the fee is charged once for the ticket. `rowCents` is the price of
+// a row in force for the ticket (Prize::rowPriceCents).
+TicketCost ticketCost(int rows, bool spiel77, bool super6, int draws, qint64 feeCents,
+                      qint64 rowCents = Prices::kRowCents);
+
+// The price of a row for a ticket whose first draw is on `date`: the one in
+// force then, or today's for a date whose price is not kept.
+qint64 rowCentsOn(double date);
 
 // A fee field's text as cents: "0,50", "0.50", "1", blanks around allowed;
 // none for anything else or a negative amount.

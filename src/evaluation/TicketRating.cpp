@@ -5,8 +5,12 @@
 
 bool TicketDrawResult::won() const
 {
+    // Six hits win also where no class table is kept (before 22.05.1999).
+    const bool sixWithoutTable = !classTable && std::any_of(rows.begin(), rows.end(), [](const Prize::RowResult& row) {
+        return row.hits == 6;
+    });
     return std::any_of(perClass.begin() + 1, perClass.end(), [](int n) { return n > 0; })
-        || spiel77Class > 0 || super6Class > 0;
+        || spiel77Class > 0 || super6Class > 0 || sixWithoutTable;
 }
 
 TicketDrawResult rateTicket(std::span<const TicketRow> rows, const Draw& draw, const TicketPlay& play)
@@ -27,6 +31,7 @@ TicketDrawResult tallyTicket(std::vector<Prize::RowResult> rows, const Draw& dra
     result.rows = std::move(rows);
     for (const Prize::RowResult& rated : result.rows)
         ++result.perClass[static_cast<std::size_t>(rated.prizeClass)];
+    result.fixedAmountCents += result.perClass[9] * Prize::lottoAmountCents(9, draw.datum);
     if (play.spiel77) {
         result.spiel77Class = Prize::spiel77Class(play.losnummer, draw);
         result.fixedAmountCents += Prize::spiel77AmountCents(result.spiel77Class);

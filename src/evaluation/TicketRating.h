@@ -27,7 +27,7 @@ struct TicketDrawResult {
     std::array<int, 10> perClass{};     // rows per class, [1..9]; [0] rows without a class
     int spiel77Class = -1;              // -1: not played or no digits in the draw
     int super6Class = -1;
-    qint64 fixedAmountCents = 0;        // Spiel 77 and Super 6 fixed amounts won
+    qint64 fixedAmountCents = 0;        // fixed amounts won: class 9, Spiel 77 and Super 6
     bool jackpot = false;               // Spiel 77 class 1
 
     bool won() const;                   // any class in any game

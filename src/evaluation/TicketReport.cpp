@@ -7,6 +7,8 @@
 
 #include <QDate>
 
+#include <algorithm>
+
 namespace TicketReport {
 
 namespace {
@@ -55,14 +57,24 @@ QString dateText(double date)
 
 } // namespace
 
-QString classesText(const TicketDrawResult& result)
+QString classesText(const TicketDrawResult& result, const QLocale& locale)
 {
-    if (!result.classTable)
-        return line(TextLine::NoClassTable);
+    if (!result.classTable) {
+        // Six hits won even when no class table is kept: say so, not "nothing".
+        const bool six = std::any_of(result.rows.begin(), result.rows.end(),
+                                     [](const Prize::RowResult& row) { return row.hits == 6; });
+        return line(six ? TextLine::SixHitsNoTable : TextLine::NoClassTable);
+    }
     QStringList parts;
-    for (std::size_t k = 1; k < result.perClass.size(); ++k)
-        if (result.perClass[k] > 0)
-            parts << classText(int(k)) + QStringLiteral(" ×") + QString::number(result.perClass[k]);
+    for (std::size_t k = 1; k < result.perClass.size(); ++k) {
+        if (result.perClass[k] == 0)
+            continue;
+        QString part = classText(int(k)) + QStringLiteral(" ×") + QString::number(result.perClass[k]);
+        // A fixed amount is shown as the digit games show theirs.
+        if (const qint64 amount = Prize::lottoAmountCents(int(k), result.date); amount > 0)
+            part += QStringLiteral(" (") + euroText(amount * result.perClass[k], locale) + u')';
+        parts << part;
+    }
     return parts.isEmpty() ? line(TextLine::TicketNoClass)
                            : line(TextLine::TicketClasses).arg(parts.join(QStringLiteral(", ")));
 }
@@ -90,11 +102,47 @@ QString super6Text(const TicketDrawResult& result, const TicketPlay& play, const
 QString drawResultText(const TicketDrawResult& result, const TicketPlay& play, const Draw& draw,
                        const QLocale& locale)
 {
-    QStringList parts{classesText(result)};
+    QStringList parts{classesText(result, locale)};
     for (const QString& game : {spiel77Text(result, play, draw, locale), super6Text(result, play, draw, locale)})
         if (!game.isEmpty())
             parts << game;
+    const QString drawn = drawnDigitsText(play, draw);
+    if (!drawn.isEmpty())
+        parts << drawn;
     return parts.join(QStringLiteral("; "));
+}
+
+QString drawnDigitsText(const TicketPlay& play, const Draw& draw)
+{
+    QStringList parts;
+    if (play.spiel77 && GameRules::hasSpiel77(draw))
+        parts << line(TextLine::DrawnDigits)
+                     .arg(QStringLiteral("Spiel 77"), QString::fromLatin1(GameRules::gameDigitsText(draw.spiel77)));
+    if (play.super6 && GameRules::hasSuper6(draw))
+        parts << line(TextLine::DrawnDigits)
+                     .arg(QStringLiteral("Super 6"), QString::fromLatin1(GameRules::gameDigitsText(draw.super6)));
+    return parts.join(QStringLiteral(", "));
+}
+
+QStringList summaryLines(std::span<const TicketDrawResult> results, std::span<const Draw> draws,
+                         const TicketPlay& play, const TicketCost& cost, const QLocale& locale)
+{
+    QStringList lines{line(TextLine::SummaryHeading).arg(results.size())};
+    qint64 fixed = 0;
+    bool jackpot = false;
+    for (const TicketDrawResult& result : results) {
+        const Draw& draw = draws[std::size_t(result.drawIndex)];
+        fixed += result.fixedAmountCents;
+        jackpot = jackpot || result.jackpot;
+        lines << dateText(draw.datum) + QStringLiteral(": ") + drawResultText(result, play, draw, locale);
+    }
+    QString amount = euroText(fixed, locale);
+    if (jackpot)
+        amount += QStringLiteral(" + ") + line(TextLine::Jackpot);
+    lines << line(TextLine::SummaryFixed).arg(amount);
+    // The stake of the draws rated so far, with the fee once.
+    lines << line(TextLine::SummaryStake).arg(euroText(cost.perDraw * qint64(results.size()) + cost.fee, locale));
+    return lines;
 }
 
 QStringList costLines(int rows, const TicketPlay& play, const TicketRun& run, const QString& feeText,
@@ -104,9 +152,10 @@ QStringList costLines(int rows, const TicketPlay& play, const TicketRun& run, co
     const std::optional<qint64> fee = parseCents(feeText);
     if (!fee)
         lines << line(TextLine::TicketFeeInvalid).arg(feeText);
-    const TicketCost cost = ticketCost(rows, play.spiel77, play.super6, run.paidDraws(), fee.value_or(0));
+    const qint64 rowCents = rowCentsOn(run.firstDate);
+    const TicketCost cost = ticketCost(rows, play.spiel77, play.super6, run.paidDraws(), fee.value_or(0), rowCents);
 
-    QStringList parts{line(TextLine::TicketRowsPrice).arg(QString::number(rows), euroText(Prices::kRowCents, locale))};
+    QStringList parts{line(TextLine::TicketRowsPrice).arg(QString::number(rows), euroText(rowCents, locale))};
     if (play.spiel77)
         parts << euroText(cost.spiel77PerDraw, locale) + QStringLiteral(" (Spiel 77)");
     if (play.super6)
@@ -141,13 +190,18 @@ QStringList runReport(std::span<const TicketRow> rows, std::span<const Draw> dra
     if (results.empty())
         lines << line(TextLine::TicketRunNoDraw);
     lines << QString();
-    if (play.spiel77 || play.super6) {
+    if (play.spiel77 || play.super6 || fixed > 0) {
         QString amount = euroText(fixed, locale);
         if (jackpot)
             amount += QStringLiteral(" + ") + line(TextLine::Jackpot);
-        lines << line(TextLine::TicketFixedAmounts).arg(amount);
+        lines << line(TextLine::SummaryFixed).arg(amount); // class 9 besides the digit games
     }
     lines << costLines(int(rows.size()), play, run, feeText, locale);
+    if (!results.empty()) {
+        const TicketCost cost = ticketCost(int(rows.size()), play.spiel77, play.super6, run.paidDraws(),
+                                           parseCents(feeText).value_or(0), rowCentsOn(run.firstDate));
+        lines << line(TextLine::SummaryStake).arg(euroText(cost.perDraw * qint64(results.size()) + cost.fee, locale));
+    }
     return lines;
 }
 

@@ -18,7 +18,7 @@ namespace TicketReport {
 // The Lotto part of a draw's result: the classes won with their row counts
 // ("Gewinnklassen: Kl. 5 ×1, Kl. 8 ×2"), none, or that no class table is kept
 // for the draw's date.
-QString classesText(const TicketDrawResult& result);
+QString classesText(const TicketDrawResult& result, const QLocale& locale = QLocale(QLocale::German));
 
 // One digit game's result for the draw, when the ticket plays it; empty
 // otherwise. `game` is the game's name ("Spiel 77", "Super 6").
@@ -30,6 +30,16 @@ QString super6Text(const TicketDrawResult& result, const TicketPlay& play, const
 // A draw's whole result on one line: the classes, then the digit games played.
 QString drawResultText(const TicketDrawResult& result, const TicketPlay& play, const Draw& draw,
                        const QLocale& locale);
+
+// The drawn digits of the games the ticket plays ("Spiel 77 gezogen:
+// 1234567"), so the user can check them; empty when none are stored.
+QString drawnDigitsText(const TicketPlay& play, const Draw& draw);
+
+// The run so far at a glance: one line per draw rated with its classes and
+// fixed amounts, the total of the fixed amounts, and the stake of the draws
+// rated so far (cost per draw x draws, plus the fee).
+QStringList summaryLines(std::span<const TicketDrawResult> results, std::span<const Draw> draws,
+                         const TicketPlay& play, const TicketCost& cost, const QLocale& locale);
 
 // The stake per draw as the sum of its parts, and for the run (or per week
 // for a ticket that runs until changed). `feeText` is the fee field as typed;

@@ -19,7 +19,11 @@ void SystemTotals::add(const SystemDrawRating& rating, std::size_t rows)
         perHits[i] += rating.perHits[i];
     for (std::size_t i = 0; i < perClass.size(); ++i)
         perClass[i] += rating.perClass[i];
-    stakeCents += std::int64_t(rows) * Prices::kRowCents;
+    // At the price in force on the draw's date; none is kept before 2002.
+    if (const std::optional<qint64> price = Prize::rowPriceCents(rating.date))
+        stakeCents += std::int64_t(rows) * *price;
+    else
+        ++unpricedDraws;
 }
 
 namespace SystemRating {

@@ -26,7 +26,8 @@ struct SystemTotals {
     int drawsWithClasses = 0;                 // of these, draws with a class table
     std::array<std::int64_t, 7> perHits{};
     std::array<std::int64_t, 10> perClass{};
-    std::int64_t stakeCents = 0;              // rows x price per row x draws rated
+    std::int64_t stakeCents = 0;              // rows x price per row on each rated draw's date
+    int unpricedDraws = 0;                    // rated draws before 2002: no price kept, no stake
 
     void add(const SystemDrawRating& rating, std::size_t rows);
 };

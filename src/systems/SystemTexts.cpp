@@ -66,11 +66,16 @@ QStringList backtestReport(const LottoSystem& system, const SystemBacktest& resu
     lines << info(system);
     lines << UiText::line(TextLine::SystemBacktestDraws).arg(result.system.draws).arg(result.skipped);
     lines << QString();
+    // Draws before 2002 have no price kept: a stake of them alone is not shown.
+    const auto stake = [&lines, &locale](const SystemTotals& totals) {
+        if (totals.draws > totals.unpricedDraws)
+            lines << UiText::line(TextLine::SystemBacktestStake).arg(euroText(totals.stakeCents, locale));
+    };
     lines << totalsLines(result.system);
-    lines << UiText::line(TextLine::SystemBacktestStake).arg(euroText(result.system.stakeCents, locale));
+    stake(result.system);
     lines << QString() << UiText::line(TextLine::SystemBacktestRandom).arg(result.randomRows.size());
     lines << totalsLines(result.random);
-    lines << UiText::line(TextLine::SystemBacktestStake).arg(euroText(result.random.stakeCents, locale));
+    stake(result.random);
     return lines;
 }
 

@@ -319,5 +319,34 @@ QStringList TextTable::defaults()
         QStringLiteral("sie ist größer als %1 MiB"), // 294 SettingsTooLarge (MiB)
         QStringLiteral("%1 konnte nicht gespeichert werden: %2"), // 295 FileNotSaved (file name, reason)
         QStringLiteral("Die Garantie „%1“ eines Systems über %2 Zahlen mit %3 Reihen ist zu aufwendig zu prüfen: bis zu %5 Millionen Vergleiche, erlaubt sind %4 Millionen. Die Datei wird nicht verwendet."), // 296 SystemFileProofTooLarge (guarantee, numbers, rows, millions allowed, millions needed)
+        QStringLiteral("keine Ziehungsliste in einem bekannten Format (CSV des Programms, Archiv-CSV „date,n1,…,n6,superzahl“ oder Archiv-JSON mit „data“)"), // 297 HistoryUnknownFormat
+        QStringLiteral("%1 Felder statt 8 (Datum, sechs Zahlen, Superzahl)"), // 298 HistoryArchiveFields (fields found)
+        QStringLiteral("kein gültiges JSON: %1"), // 299 HistoryJsonBroken (parser's reason)
+        QStringLiteral("„Lottozahl“ enthält nicht genau sechs Zahlen"), // 300 HistoryJsonNumbers
+        QStringLiteral("Von %1 kam %2 Sekunden lang nichts; die Datenbank bleibt unverändert."), // 301 DownloadSilent (address, seconds)
+        QStringLiteral("Das Laden von %1 dauerte länger als %2 Sekunden; die Datenbank bleibt unverändert."), // 302 DownloadTooSlow (address, seconds)
+        QStringLiteral("Die Datei von %1 ist größer als %2 KiB und keine Ziehungsliste; das Laden wurde abgebrochen, die Datenbank bleibt unverändert."), // 303 DownloadTooLarge (address, KiB)
+        QStringLiteral("%1 konnte nicht geladen werden: %2"), // 304 DownloadFailed (address, error text)
+        QStringLiteral("%1 antwortete mit %2 %3; die Datenbank bleibt unverändert."), // 305 DownloadStatus (address, status number, status line)
+        QStringLiteral("Das Zertifikat von %1 wurde abgelehnt: %2"), // 306 DownloadCertificate (address, the refusals)
+        QStringLiteral("%1 leitet auf „%2“ um, eine Adresse ohne HTTPS; das Laden wurde abgebrochen."), // 307 DownloadInsecureRedirect (address, target)
+        QStringLiteral("Neue Ziehungen: %1, ergänzt: %2, Stand: %3"), // 308 SourceUpdated (added, completed, date of the newest draw)
+        QStringLiteral("Keine Quelle"), // 309 SourceNone
+        QStringLiteral("Ziehungsdienst (Adresse unten)"), // 310 SourceService
+        QStringLiteral("Archiv-CSV von github.com/daowa89/lottery-archive"), // 311 SourceArchiveCsv
+        QStringLiteral("Archiv-JSON von github.com/JohannesFriedrich/LottoNumberArchive"), // 312 SourceArchiveJson
+        QStringLiteral("Ziehungsdatei unter eigener Adresse"), // 313 SourceCustom
+        QStringLiteral("„%1“ ist keine http://- oder https://-Adresse einer Ziehungsdatei. Bitte tragen Sie unter Internet-Optionen eine Adresse ein."), // 314 BadSourceAddress (the address)
+        QStringLiteral("Lade %1 …"), // 315 SourceLoading (the address)
+        QStringLiteral("Die Datenbank „%1“ wird gerade von einem anderen Programm geändert (numerant-check oder ein zweites Fenster). Versuchen Sie es gleich noch einmal; es wurde nichts geändert."), // 316 DatabaseLocked (the database file)
+        QStringLiteral("Die Sperrdatei „%1“ kann nicht angelegt werden; die Datenbank bleibt unverändert."), // 317 DatabaseLockUnusable (the lock file)
+        QStringLiteral("Zusammenfassung (ausgewertete Ziehungen: %1):"), // 318 SummaryHeading (draws rated)
+        QStringLiteral("Feste Gewinne insgesamt: %1"), // 319 SummaryFixed (amount)
+        QStringLiteral("Einsatz bisher: %1"), // 320 SummaryStake (amount)
+        QStringLiteral("6 Richtige (keine Gewinnklassentabelle für dieses Datum)"), // 321 SixHitsNoTable
+        QStringLiteral("%1 gezogen: %2"), // 322 DrawnDigits (game, digits)
+        QStringLiteral("Keine Quelle für Ziehungen eingestellt: wählen Sie eine unter Internet-Optionen, oder geben Sie --source oder --service an."), // 323 CheckNoSource
+        QStringLiteral("Der Datensatz Nr. %1 der Datenbank ist beschädigt: er hat kein lesbares Datum."), // 324 CheckRecordDamaged (record number)
+        QStringLiteral("Die Datei von %1 kam unvollständig an (%2 von %3 Bytes); die Datenbank bleibt unverändert."), // 325 DownloadCutShort (address, bytes received, bytes announced)
     };
 }

@@ -74,7 +74,9 @@ QStringList saveList()
           << QStringLiteral("ProxyPortEdit") << QStringLiteral("DateTimePicker2")
           << QStringLiteral("Land") << QStringLiteral("Spiel77Ja") << QStringLiteral("Super6Ja")
           << QStringLiteral("GlueckJa") << QStringLiteral("ScheinTage") << QStringLiteral("ScheinWochen")
-          << QStringLiteral("ScheinAb");
+          << QStringLiteral("ScheinAb")
+          // The update's source, appended after the ticket's run.
+          << QStringLiteral("Quelle") << QStringLiteral("QuelleDatei");
     return names;
 }
 

@@ -233,7 +233,8 @@ void SystemWindowTest::system010AgainstTheFirstSix()
     };
     const QStringList lines = rating.split(u'\n');
     QCOMPARE(lines.mid(0, expected.size()), expected);
-    QVERIFY2(rating.contains(QStringLiteral("= 252,00 €")), qPrintable(rating));
+    // 1,00 € a row in force on 04.01.2020.
+    QVERIFY2(rating.contains(QStringLiteral("= 210,00 €")), qPrintable(rating));
     // The run is the one Saturday: the same counts once more.
     const int run = int(lines.indexOf(line(TextLine::SystemRunHeading).arg(1)));
     QVERIFY2(run > 0, qPrintable(rating));
@@ -331,14 +332,14 @@ void SystemWindowTest::backtestCountsTheRangesDraws()
         "Gewinnklasse 2, Reihen: 1",
         "Gewinnklasse 4, Reihen: 6",
         "Gewinnklasse 8, Reihen: 4",
-        "Einsatz: 16,80 €",
+        "Einsatz: 14,00 €", // 2 draws × 7 rows at the 1,00 € of January 2020
         "",
         "Zum Vergleich 7 Zufallsreihen auf denselben Ziehungen:",
     };
     QCOMPARE(lines.mid(0, expected.size()), expected);
     // The random rows are paid on the same draws.
-    QVERIFY(lines.contains(QStringLiteral("Einsatz: 16,80 €")));
-    QCOMPARE(lines.count(QStringLiteral("Einsatz: 16,80 €")), 2);
+    QVERIFY(lines.contains(QStringLiteral("Einsatz: 14,00 €")));
+    QCOMPARE(lines.count(QStringLiteral("Einsatz: 14,00 €")), 2);
 
     // A range without a stored draw says so and shows no report.
     page()->fromDate()->setDate(QDate(2021, 1, 1));

@@ -216,7 +216,9 @@ void TicketWindowTest::summaryUnderTheBoard()
     QCOMPARE(window_->session().ticket.super6, 1);
     QStringList lines = page()->ticketSummary().split(u'\n');
     QCOMPARE(lines.mid(0, 2),
-             (QStringList{"Gewinnklassen: Kl. 5 ×2, Kl. 9 ×1", "Spiel 77: Kl. 7, 5,00 € · Super 6: kein Gewinn"}));
+             (QStringList{"Gewinnklassen: Kl. 5 ×2, Kl. 9 ×1 (5,00 €)",
+                          "Spiel 77: Kl. 7, 5,00 € · Super 6: kein Gewinn · "
+                          "Spiel 77 gezogen: 1234568, Super 6 gezogen: 999999"}));
 
     // The Wednesday before: the Zusatzzahl's rules, and no digit games stored.
     chooseDate(QDate(2013, 5, 1));

@@ -1,10 +1,13 @@
 #include "app/pages/DatenbankPage.h"
 #include "app/pages/InternetPage.h"
 #include "app/pages/LottotippPage.h"
+#include "draws/DatabaseLock.h"
 #include "draws/DateSerial.h"
 #include "draws/DrawFile.h"
+#include "draws/DrawCsv.h"
 #include "draws/DrawText.h"
 #include "platform/SettingsStore.h"
+#include "update/DrawSources.h"
 
 #include "FakeDrawService.h"
 #include "FileSizeLimit.h"
@@ -12,6 +15,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 #include <QFile>
@@ -73,8 +77,31 @@ private slots:
     void serviceAddressIsStoredWithTheSettings();
     void realDrawServiceFillsTheDatabase_data();
     void realDrawServiceFillsTheDatabase();
+    void drawFileAddsExactlyTheNewDraws_data();
+    void drawFileAddsExactlyTheNewDraws();
+    void drawFileWithADifferingDrawChangesNothing();
+    void refusedDrawFileChangesNothing_data();
+    void refusedDrawFileChangesNothing();
+    void sourceIsStoredWithTheSettings();
+    void scheduledCheckWaitsForTheWindowsLock();
+    void scheduledCheckBeforeTheWindowStarts();
+    void openWindowTakesUpNewDrawsOnFocus();
+    void windowWaitsForTheChecksLock();
 
 private:
+    // Runs numerant-check with the arguments; its exit code, stdout and stderr.
+    struct Run {
+        int exitCode = -1;
+        QString out;
+        QString err;
+    };
+    Run runCheck(const QStringList& arguments);
+    // Starts numerant-drawservice on the CSV file; its address, empty when it
+    // did not start.
+    QString startDrawService(QProcess& service, const QString& csvPath, const QStringList& options = {});
+    // Points the window at a draw file at its own address.
+    void chooseFileSource(const QString& address);
+    QByteArray databaseBytes() const;
     // A shown window on the database, its start-up done, pointing at the service.
     void openWindow(const std::vector<Draw>& draws, const QString& service);
     void runUpdate(); // clicks BitBtn1 and waits for the end
@@ -490,10 +517,17 @@ void TestUpdateWindow::fullDiskEndsTheUpdateWithTheFileAsItWas()
     service_.byDay.insert(dayKey(1), FakeDrawService::ok(dayLine(start.addDays(1), "11,12,13,14,15,16,17;")));
     service_.byDay.insert(dayKey(3), FakeDrawService::ok(dayLine(start.addDays(3), "21,22,23,24,25,26,0;")));
     {
-        // Room for half a record: whatever the update writes at once fails.
+        // The update holds the database's lock from its start; the disk
+        // fills up after that. Room for half a record: whatever the update
+        // writes at once fails.
+        holdRequests();
+        QTest::mouseClick(window_->datenbankPage()->updateButton(), Qt::LeftButton);
+        QTRY_COMPARE(held_.size(), 5);
         const FileSizeLimit full(sizeof(Draw) + sizeof(Draw) / 2);
         QVERIFY(full.active());
-        runUpdate();
+        for (int day = 1; day <= 5; ++day)
+            answer(start.addDays(day), service_.byDay.value(dayKey(day), FakeDrawService::status(500, "Internal Server Error")));
+        QTRY_VERIFY_WITH_TIMEOUT(!window_->isBusy(), 20000);
     }
     QCOMPARE(numbersOf(stored()), numbersOf({first}));
     QCOMPARE(QFileInfo(databasePath()).size(), qint64(sizeof(Draw)));
@@ -649,6 +683,348 @@ void TestUpdateWindow::serviceAddressIsStoredWithTheSettings()
     QCOMPARE(window_->internetPage()->serviceUrl(), QStringLiteral("http://127.0.0.1:8080"));
     window_->internetPage()->setServiceUrl(QString());
     window_->close(); // nothing leaves with the empty address
+}
+
+QString TestUpdateWindow::startDrawService(QProcess& service, const QString& csvPath, const QStringList& options)
+{
+    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/numerant-drawservice");
+    if (!QFileInfo::exists(program))
+        return {};
+    service.start(program, QStringList{QStringLiteral("--csv"), csvPath, QStringLiteral("--port"),
+                                       QStringLiteral("0")} + options);
+    if (!service.waitForStarted())
+        return {};
+    const QRegularExpression listening(QStringLiteral("listening on (http://\\S+)"));
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 10000) {
+        service.waitForReadyRead(50);
+        const auto match = listening.match(QString::fromLocal8Bit(service.peek(4096)));
+        if (match.hasMatch())
+            return match.captured(1);
+    }
+    return {};
+}
+
+void TestUpdateWindow::chooseFileSource(const QString& address)
+{
+    window_->internetPage()->setSourceKind(int(DrawSources::Kind::FileAddress));
+    window_->internetPage()->setOwnFileUrl(address);
+}
+
+QByteArray TestUpdateWindow::databaseBytes() const
+{
+    QFile file(databasePath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+namespace {
+
+// Draws of Wednesdays and Saturdays from `first` on, each with its own numbers
+// and super number; no bonus (as since 2013) and no digit games, which the
+// archives do not hold.
+std::vector<Draw> drawDays(const QDate& first, int count)
+{
+    std::vector<Draw> draws;
+    QDate day = first;
+    for (int i = 0; draws.size() < std::size_t(count); day = day.addDays(1)) {
+        if (day.dayOfWeek() != Qt::Wednesday && day.dayOfWeek() != Qt::Saturday)
+            continue;
+        const int base = 1 + (i * 7) % 43;
+        draws.push_back(makeDraw(day, {base, base + 1, base + 2, base + 3, base + 4, base + 6}, 0, i % 10));
+        ++i;
+    }
+    return draws;
+}
+
+QByteArray csvOf(const std::vector<Draw>& draws)
+{
+    return drawCsv(draws);
+}
+
+} // namespace
+
+void TestUpdateWindow::drawFileAddsExactlyTheNewDraws_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("own CSV, chosen by --file-format") << "/draws";
+    QTest::newRow("archive CSV") << "/draws/results.csv";
+    QTest::newRow("archive JSON") << "/draws/archive.json";
+}
+
+void TestUpdateWindow::drawFileAddsExactlyTheNewDraws()
+{
+    // The window holds 10 draws of the file; the file has 64 more, and an
+    // old draw with its bonus number, which the archives lack.
+    QFETCH(QString, path);
+    std::vector<Draw> all = drawDays(QDate(2024, 1, 3), 74);
+    all.insert(all.begin(), makeDraw(QDate(2010, 6, 5), {4, 8, 15, 16, 23, 42}, 9, 1));
+    const QString csvPath = dir_->filePath(QStringLiteral("draws.csv"));
+    {
+        QFile csv(csvPath);
+        QVERIFY(csv.open(QIODevice::WriteOnly));
+        csv.write(csvOf(all));
+    }
+    QProcess service;
+    const QString address = startDrawService(service, csvPath, {QStringLiteral("--file-format"), QStringLiteral("own"),
+                                                                 QStringLiteral("--quiet")});
+    QVERIFY(!address.isEmpty());
+    const std::vector<Draw> held(all.begin(), all.begin() + 11);
+    openWindow(held, QString());
+    chooseFileSource(address + path);
+    runUpdate();
+    service.kill();
+    service.waitForFinished();
+
+    QCOMPARE(dialogs_.messages, QStringList());
+    QCOMPARE(numbersOf(stored()), numbersOf(all));
+    QCOMPARE(window_->statusPanel(0), QStringLiteral("Neue Ziehungen: 64, ergänzt: 0, Stand: ")
+                                          + DateSerial::toDate(all.back().datum).toString(QStringLiteral("dd.MM.yyyy")));
+    QCOMPARE(window_->session().drawDate, all.back().datum);
+    QVERIFY(idleAgain());
+}
+
+void TestUpdateWindow::drawFileWithADifferingDrawChangesNothing()
+{
+    std::vector<Draw> mine = drawDays(QDate(2025, 3, 1), 6);
+    std::vector<Draw> theirs = mine;
+    theirs[3].zahlen[5] = 49;
+    const QString csvPath = dir_->filePath(QStringLiteral("draws.csv"));
+    {
+        QFile csv(csvPath);
+        QVERIFY(csv.open(QIODevice::WriteOnly));
+        csv.write(csvOf(theirs));
+    }
+    QProcess service;
+    const QString address = startDrawService(service, csvPath, {QStringLiteral("--quiet")});
+    QVERIFY(!address.isEmpty());
+    openWindow(mine, QString());
+    const QByteArray before = databaseBytes();
+    chooseFileSource(address + QStringLiteral("/draws/results.csv"));
+    runUpdate();
+    service.kill();
+    service.waitForFinished();
+
+    QCOMPARE(databaseBytes(), before);
+    QCOMPARE(dialogs_.messages.size(), 1);
+    QVERIFY2(dialogs_.messages.first().endsWith(
+                 DateSerial::toDate(mine[3].datum).toString(QStringLiteral("dd.MM.yyyy"))),
+             qPrintable(dialogs_.messages.first()));
+    QVERIFY(dialogs_.messages.first().contains(QLatin1String("die gespeicherten bleiben")));
+    QVERIFY(window_->statusPanel(0).startsWith(QStringLiteral("Neue Ziehungen: 0, ergänzt: 0")));
+    QVERIFY(idleAgain());
+}
+
+void TestUpdateWindow::refusedDrawFileChangesNothing_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("cut short") << "truncated" << "kam unvollständig an";
+    QTest::newRow("over-size by its length") << "huge" << "größer als 64 KiB";
+    QTest::newRow("over-size without a length") << "endless" << "größer als 64 KiB";
+    QTest::newRow("not found") << "404" << "antwortete mit 404 Not Found";
+    QTest::newRow("a web page") << "html" << "Zeile 1: keine Ziehungsliste in einem bekannten Format";
+    QTest::newRow("redirect to http") << "redirect" << "eine Adresse ohne HTTPS";
+    QTest::newRow("silent") << "silent" << "Sekunden lang nichts";
+    QTest::newRow("proxy port not a number") << "badProxyPort" << "Proxy-Port";
+}
+
+void TestUpdateWindow::refusedDrawFileChangesNothing()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    const QByteArray good = csvOf(drawDays(QDate(2025, 3, 1), 40));
+    QPointer<QTcpSocket> endless;
+    service_.responder = [this, kind, good, &endless](QTcpSocket& socket, const QString&) {
+        if (kind == u"truncated") {
+            socket.write(FakeDrawService::ok(good).chopped(good.size() / 2));
+            socket.flush();
+            socket.disconnectFromHost();
+        } else if (kind == u"huge") {
+            socket.write("HTTP/1.1 200 OK\r\nContent-Type: text/csv\r\nContent-Length: 10000000\r\n\r\n" + good);
+            service_.hanging << &socket;
+        } else if (kind == u"endless") {
+            endless = &socket;
+            socket.write("HTTP/1.1 200 OK\r\nContent-Type: text/csv\r\nConnection: close\r\n\r\n");
+            // Streams for as long as the client reads; it must stop at the limit.
+            auto* timer = new QTimer(&socket);
+            connect(timer, &QTimer::timeout, &socket, [this, &socket] {
+                if (socket.bytesToWrite() < 65536) {
+                    socket.write(QByteArray(16384, 'x'));
+                    streamed_ += 16384;
+                }
+            });
+            timer->start(1);
+            service_.hanging << &socket;
+        } else if (kind == u"404") {
+            socket.write(FakeDrawService::answer(404, "Not Found", "<html>nope</html>"));
+        } else if (kind == u"html") {
+            socket.write(FakeDrawService::ok("<!DOCTYPE html>\n<html><body>Lottozahlen</body></html>\n"));
+        } else if (kind == u"redirect") {
+            socket.write("HTTP/1.1 302 Found\r\nLocation: http://127.0.0.1:1/draws.csv\r\nContent-Length: 0\r\n\r\n");
+        } else {
+            service_.hanging << &socket; // no answer at all
+        }
+    };
+    openWindow(drawDays(QDate(2025, 3, 1), 3), QString());
+    window_->historyMaxBytes = 64 * 1024;
+    window_->updateIdleTimeoutMs = 300;
+    if (kind == u"badProxyPort") {
+        window_->internetPage()->setProxyHost(QStringLiteral("127.0.0.1"));
+        window_->internetPage()->setProxyPort(QStringLiteral("achtzig"));
+    }
+    const QByteArray before = databaseBytes();
+    chooseFileSource(service_.address() + QStringLiteral("/draws.csv"));
+    runUpdate();
+
+    QCOMPARE(databaseBytes(), before);
+    QCOMPARE(dialogs_.messages.size(), 1);
+    QVERIFY2(dialogs_.messages.first().contains(message), qPrintable(dialogs_.messages.first()));
+    QVERIFY(idleAgain());
+    if (kind == u"endless") {
+        // Stopped at once: the connection goes, not the rest of the stream.
+        QTRY_VERIFY(!endless || endless->state() != QAbstractSocket::ConnectedState);
+    }
+}
+
+void TestUpdateWindow::sourceIsStoredWithTheSettings()
+{
+    openWindow({}, QString());
+    QCOMPARE(window_->internetPage()->sourceKind(), int(DrawSources::Kind::None));
+    window_->internetPage()->setSourceKind(int(DrawSources::Kind::ArchiveCsv));
+    QCOMPARE(window_->internetPage()->fileUrl(), DrawSources::kArchiveCsvUrl);
+    window_->internetPage()->setSourceKind(int(DrawSources::Kind::FileAddress));
+    window_->internetPage()->setOwnFileUrl(QStringLiteral("https://example.org/z.csv"));
+    window_->internetPage()->setSourceKind(int(DrawSources::Kind::ArchiveJson));
+    window_->close();
+    window_ = makeWindow();
+    showWindow();
+    QCOMPARE(window_->internetPage()->sourceKind(), int(DrawSources::Kind::ArchiveJson));
+    QCOMPARE(window_->internetPage()->fileUrl(), DrawSources::kArchiveJsonUrl);
+    QCOMPARE(window_->internetPage()->ownFileUrl(), QStringLiteral("https://example.org/z.csv"));
+    // "No source" chosen stays so even with a service address.
+    window_->internetPage()->setServiceUrl(QStringLiteral("http://127.0.0.1:8080"));
+    window_->internetPage()->setSourceKind(int(DrawSources::Kind::None));
+    window_->close();
+    window_ = makeWindow();
+    showWindow();
+    QCOMPARE(window_->internetPage()->sourceKind(), int(DrawSources::Kind::None));
+    window_->internetPage()->setServiceUrl(QString());
+}
+
+TestUpdateWindow::Run TestUpdateWindow::runCheck(const QStringList& arguments)
+{
+    QProcess check;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("de_DE.UTF-8"));
+    check.setProcessEnvironment(environment);
+    check.start(QCoreApplication::applicationDirPath() + QStringLiteral("/numerant-check"), arguments);
+    Run run;
+    if (!check.waitForStarted())
+        return run;
+    // The window's event loop keeps running meanwhile.
+    QElapsedTimer waited;
+    waited.start();
+    while (check.state() != QProcess::NotRunning && waited.elapsed() < 30000)
+        QTest::qWait(20);
+    run.exitCode = check.exitStatus() == QProcess::NormalExit ? check.exitCode() : -1;
+    run.out = QString::fromUtf8(check.readAllStandardOutput());
+    run.err = QString::fromUtf8(check.readAllStandardError());
+    return run;
+}
+
+void TestUpdateWindow::scheduledCheckWaitsForTheWindowsLock()
+{
+    // The window is in the middle of an update from a slow draw service;
+    // the scheduled check finds the database locked, waits, and gives up.
+    holdRequests();
+    const QDate first = QDate::currentDate().addDays(-3);
+    openWindow({makeDraw(first, {1, 2, 3, 4, 5, 6}, 7)}, service_.address());
+    QTest::mouseClick(window_->datenbankPage()->updateButton(), Qt::LeftButton);
+    QTRY_VERIFY(!held_.isEmpty());
+    QVERIFY(window_->isBusy());
+    const QByteArray before = databaseBytes();
+
+    const Run run = runCheck({QStringLiteral("--update"), QStringLiteral("--source"),
+                              service_.address() + QStringLiteral("/draws.csv"), QStringLiteral("--db"), databasePath(),
+                              QStringLiteral("--row"), QStringLiteral("1,2,3,4,5,6")});
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.err.contains(QStringLiteral("wird gerade von einem anderen Programm geändert")), qPrintable(run.err));
+    QCOMPARE(run.out, QString());
+    QCOMPARE(databaseBytes(), before);
+
+    window_->SpeedButton8Click(); // the window's update ends as ever
+    QTRY_VERIFY(idleAgain());
+    QCOMPARE(dialogs_.messages, QStringList());
+}
+
+void TestUpdateWindow::scheduledCheckBeforeTheWindowStarts()
+{
+    // The cron line ran while the window was closed: the next start shows
+    // the draws it added.
+    const std::vector<Draw> all = drawDays(QDate(2025, 6, 4), 12);
+    const QString csvPath = dir_->filePath(QStringLiteral("draws.csv"));
+    {
+        QFile csv(csvPath);
+        QVERIFY(csv.open(QIODevice::WriteOnly));
+        csv.write(csvOf(all));
+    }
+    QProcess service;
+    const QString address = startDrawService(service, csvPath, {QStringLiteral("--quiet")});
+    QVERIFY(!address.isEmpty());
+    QVERIFY(writeDraws({all.begin(), all.begin() + 4}));
+    const Run run = runCheck({QStringLiteral("--update"), QStringLiteral("--source"),
+                              address + QStringLiteral("/draws/archive.json"), QStringLiteral("--db"), databasePath(),
+                              QStringLiteral("--row"), QStringLiteral("1,2,3,4,5,6")});
+    service.kill();
+    service.waitForFinished();
+    QVERIFY2(run.exitCode == 0 || run.exitCode == 1, qPrintable(run.err));
+    QVERIFY2(run.out.startsWith(QStringLiteral("Neue Ziehungen: 8, ergänzt: 0, Stand: ")), qPrintable(run.out));
+    QVERIFY2(run.out.contains(QStringLiteral("Zusammenfassung")), qPrintable(run.out));
+
+    window_ = makeWindow();
+    showWindow();
+    QTRY_VERIFY(!window_->isBusy());
+    QCOMPARE(numbersOf(stored()), numbersOf(all));
+    QCOMPARE(window_->session().drawDate, all.back().datum);
+}
+
+void TestUpdateWindow::openWindowTakesUpNewDrawsOnFocus()
+{
+    const std::vector<Draw> all = drawDays(QDate(2025, 6, 4), 6);
+    openWindow({all.begin(), all.begin() + 5}, QString());
+    QCOMPARE(window_->session().drawDate, all[4].datum);
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QTRY_VERIFY(!window_->isActiveWindow());
+
+    // What a scheduled numerant-check does meanwhile.
+    QCOMPARE(DrawFile(databasePath()).append({all.back()}), QString());
+    window_->activateWindow();
+    QTRY_VERIFY(window_->isActiveWindow());
+    QTRY_COMPARE(window_->session().drawDate, all.back().datum);
+    QCOMPARE(dialogs_.messages, QStringList());
+}
+
+void TestUpdateWindow::windowWaitsForTheChecksLock()
+{
+    // numerant-check is writing: the window's update says so and changes nothing.
+    service_.responder = [](QTcpSocket& socket, const QString&) {
+        socket.write(FakeDrawService::ok(drawCsv(drawDays(QDate(2025, 3, 1), 8))));
+    };
+    openWindow(drawDays(QDate(2025, 3, 1), 3), QString());
+    window_->databaseLockWaitMs = 100;
+    const QByteArray before = databaseBytes();
+    const DatabaseLock check(databasePath(), 0);
+    QVERIFY(check.locked());
+    chooseFileSource(service_.address() + QStringLiteral("/draws.csv"));
+    runUpdate();
+    QCOMPARE(databaseBytes(), before);
+    QCOMPARE(dialogs_.messages.size(), 1);
+    QVERIFY2(dialogs_.messages.first().contains(QStringLiteral("wird gerade von einem anderen Programm geändert")),
+             qPrintable(dialogs_.messages.first()));
+    QVERIFY(idleAgain());
 }
 
 void TestUpdateWindow::realDrawServiceFillsTheDatabase_data()

@@ -1,6 +1,7 @@
 #include "evaluation/PrizeClasses.h"
 #include "evaluation/TicketCost.h"
 #include "evaluation/TicketRating.h"
+#include "evaluation/TicketReport.h"
 #include "evaluation/TicketRun.h"
 
 #include "DrawFixture.h"
@@ -179,6 +180,45 @@ private slots:
         QCOMPARE(parseCents("1,234"), std::nullopt);
         QCOMPARE(parseCents("abc"), std::nullopt);
         QCOMPARE(euroText(252000, QLocale(QLocale::German)), QStringLiteral("2.520,00 €"));
+    }
+
+    // The price of a row and the fixed amount of class 9 by date, with the
+    // stake of a ticket of 12 rows for one draw on that date.
+    void pricesByDate_data()
+    {
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<qint64>("stakeCents"); // -1: no price kept
+        QTest::addColumn<qint64>("class9Cents");
+        QTest::newRow("D-Mark years") << QDate(2001, 12, 29) << qint64(-1) << qint64(0);
+        QTest::newRow("first euro draw") << QDate(2002, 1, 2) << qint64(900) << qint64(0);
+        QTest::newRow("last draw before the change of 2013") << QDate(2013, 5, 1) << qint64(900) << qint64(0);
+        QTest::newRow("04.05.2013") << QDate(2013, 5, 4) << qint64(1200) << qint64(500);
+        QTest::newRow("19.09.2020") << QDate(2020, 9, 19) << qint64(1200) << qint64(500);
+        QTest::newRow("23.09.2020") << QDate(2020, 9, 23) << qint64(1440) << qint64(600);
+        QTest::newRow("26.09.2020") << QDate(2020, 9, 26) << qint64(1440) << qint64(600);
+    }
+
+    void pricesByDate()
+    {
+        QFETCH(QDate, date);
+        QFETCH(qint64, stakeCents);
+        QFETCH(qint64, class9Cents);
+        const double day = DateSerial::fromDate(date);
+        const std::optional<qint64> price = Prize::rowPriceCents(day);
+        QCOMPARE(price ? ticketCost(12, false, false, 1, 0, *price).run : -1, stakeCents);
+        QCOMPARE(Prize::lottoAmountCents(9, day), class9Cents);
+        for (int other = 1; other <= 8; ++other)
+            QCOMPARE(Prize::lottoAmountCents(other, day), 0); // paid by quota
+
+        // 2 + SZ with one row, three rows with nothing: the amount is won once.
+        const Draw draw = makeDraw(date, {1, 2, 3, 4, 5, 6}, 0, 7);
+        const std::vector<TicketRow> rows{{1, 2, 10, 11, 12, 13}, {20, 21, 22, 23, 24, 25},
+                                          {30, 31, 32, 33, 34, 35}, {40, 41, 42, 43, 44, 45}};
+        const TicketDrawResult result = rateTicket(rows, draw, TicketPlay{"0000007", false, false});
+        QCOMPARE(result.fixedAmountCents, class9Cents);
+        if (class9Cents > 0)
+            QCOMPARE(TicketReport::classesText(result),
+                     QStringLiteral("Gewinnklassen: Kl. 9 ×1 (%1)").arg(euroText(class9Cents, QLocale(QLocale::German))));
     }
 
     // Four weeks on Wednesday and Saturday from a Saturday: exactly eight

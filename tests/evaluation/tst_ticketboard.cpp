@@ -100,14 +100,19 @@ void TestTicketBoard::classesStayWithTheirRows()
     QCOMPARE(rating.rows[3].prize.prizeClass, 5);
     QCOMPARE(rating.rows[4].prize.prizeClass, 0);
     QCOMPARE(rating.rows[3].cellState, (std::array<quint8, 6>{1, 1, 1, 1, 0, 0}));
-    QCOMPARE(TicketReport::classesText(rating.ticket), QStringLiteral("Gewinnklassen: Kl. 5 ×1, Kl. 9 ×1"));
+    QCOMPARE(TicketReport::classesText(rating.ticket), QStringLiteral("Gewinnklassen: Kl. 5 ×1, Kl. 9 ×1 (5,00 €)")); // class 9 pays a fixed amount
 
     const BoardRating none = rateBoard(board({{"10", "20", "30", "40", "41", "42"}}), draw,
                                        {"1234568", false, false});
     QCOMPARE(TicketReport::classesText(none.ticket), QStringLiteral("Gewinnklassen: keine"));
     const Draw old = makeDraw(QDate(1990, 1, 6), {1, 2, 3, 4, 5, 6}, 7, 0);
-    const BoardRating early = rateBoard(board({{"1", "2", "3", "4", "5", "6"}}), old, {});
+    const BoardRating early = rateBoard(board({{"1", "2", "3", "4", "5", "40"}}), old, {});
     QVERIFY(TicketReport::classesText(early.ticket).contains(QStringLiteral("22.05.1999")));
+    // Six hits are a win without a class table too, and said so.
+    const BoardRating six = rateBoard(board({{"1", "2", "3", "4", "5", "6"}}), old, {});
+    QCOMPARE(TicketReport::classesText(six.ticket),
+             QStringLiteral("6 Richtige (keine Gewinnklassentabelle für dieses Datum)"));
+    QVERIFY(six.ticket.won());
 }
 
 void TestTicketBoard::digitGameTexts_data()

@@ -140,7 +140,7 @@ private slots:
             SystemRating::backtest(rows, draws, serial(2020, 1, 4), serial(2020, 1, 15), 2, 4711);
         QCOMPARE(result.system.draws, 3);
         QCOMPARE(result.skipped, 1);
-        QCOMPARE(result.system.stakeCents, 3 * 210 * Prices::kRowCents);
+        QCOMPARE(result.system.stakeCents, 3 * 210 * 100); // 1,00 € a row in January 2020
         QCOMPARE(result.random.stakeCents, result.system.stakeCents);
         QCOMPARE(std::accumulate(result.system.perHits.begin(), result.system.perHits.end(), std::int64_t(0)), 3 * 210);
         QCOMPARE(std::accumulate(result.system.perClass.begin(), result.system.perClass.end(), std::int64_t(0)), 3 * 210);

@@ -1,4 +1,5 @@
 #include "Check.h"
+#include "CheckUpdate.h"
 
 #include "paths/AppPaths.h"
 #include "draws/DamagedDraws.h"
@@ -10,6 +11,7 @@
 #include "evaluation/PrizeClasses.h"
 #include "evaluation/TicketCost.h"
 #include "evaluation/TicketRating.h"
+#include "evaluation/TicketReport.h"
 #include "evaluation/TicketRun.h"
 #include "systems/SystemFile.h"
 #include "systems/SystemTexts.h"
@@ -31,6 +33,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <optional>
 #include <sys/stat.h>
@@ -65,6 +68,10 @@ struct Request {
     bool json = false;
     QString language;         // file code
     bool help = false;
+    bool update = false;      // --update, also implied by --source and --service
+    bool databaseGiven = false;
+    QString source;           // --source URL
+    QString service;          // --service URL
 };
 
 std::optional<QDate> isoDate(const QString& value)
@@ -172,6 +179,14 @@ std::optional<Request> parseArguments(const QStringList& arguments, const Enviro
             request.help = true;
         } else if (option == QLatin1String("--json")) {
             request.json = true;
+        } else if (option == QLatin1String("--update")) {
+            request.update = true;
+        } else if (option == QLatin1String("--source") || option == QLatin1String("--service")) {
+            if (!needs(1))
+                return refuse(text(TextLine::CheckMissingValue).arg(option));
+            (option == QLatin1String("--source") ? request.source : request.service) = *value();
+            request.update = true;
+            ++i;
         } else if (option == QLatin1String("--spiel77")) {
             request.spiel77 = true;
         } else if (option == QLatin1String("--super6")) {
@@ -207,6 +222,7 @@ std::optional<Request> parseArguments(const QStringList& arguments, const Enviro
             ++i;
             if (option == QLatin1String("--db")) {
                 request.database = given;
+                request.databaseGiven = true;
             } else if (option == QLatin1String("--draw")) {
                 request.draw = isoDate(given);
                 if (!request.draw)
@@ -216,6 +232,9 @@ std::optional<Request> parseArguments(const QStringList& arguments, const Enviro
             } else if (option == QLatin1String("--system")) {
                 request.system = given;
             } else if (option == QLatin1String("--losnummer")) {
+                // An empty number is a mistake in the script, not "none".
+                if (given.trimmed().isEmpty())
+                    return refuse(text(TextLine::LosnummerInvalid).arg(given));
                 request.losnummer = given.trimmed();
             } else if (option == QLatin1String("--fee")) {
                 request.fee = given;
@@ -230,6 +249,8 @@ std::optional<Request> parseArguments(const QStringList& arguments, const Enviro
     }
     if (request.draw && request.run)
         return refuse(text(TextLine::CheckDrawOrRun));
+    if (!request.source.isEmpty() && !request.service.isEmpty())
+        return refuse(text(TextLine::CheckBadOption).arg(QStringLiteral("--source … --service")));
     return request;
 }
 
@@ -347,11 +368,6 @@ std::optional<std::vector<Draw>> readDatabase(const QString& path, Refusal& refu
     return draws;
 }
 
-QString dateText(double datum)
-{
-    return shortDate(DateSerial::toDate(datum));
-}
-
 QString isoText(double datum)
 {
     return DateSerial::toDate(datum).toString(Qt::ISODate);
@@ -404,6 +420,7 @@ QString helpText()
         "                       --row N,N,N,N,N,N [N,N,N,N,N,N ...])\n"
         "                      [--losnummer NNNNNNN] [--spiel77] [--super6] [--fee AMOUNT]\n"
         "                      [--json] [--lang CODE]\n"
+        "                      [--update [--source URL | --service URL]]\n"
         "\n"
         "Rates a lottery ticket against the draws stored in Numerant's database, with\n"
         "the prize classes of the rules in force on each draw's date.\n"
@@ -428,9 +445,15 @@ QString helpText()
         "  --json             one JSON object on stdout instead of the text\n"
         "  --lang CODE        de, en, fr, sp, tr, ru, pl, cz or nl (default: from LANG,\n"
         "                     else German)\n"
+        "  --update           first bring the database up to date from the source set\n"
+        "                     on the window's \"Internet-Optionen\" page, under the\n"
+        "                     database's lock (the window's own database unless --db)\n"
+        "  --source URL       ... from the draw file at URL (own CSV, archive CSV or\n"
+        "                     archive JSON) instead\n"
+        "  --service URL      ... from the draw service at URL instead\n"
         "\n"
-        "Exit status: 0 something was won, 1 nothing was won, 2 bad input (the\n"
-        "message is on stderr).\n");
+        "Exit status: 0 something was won, 1 nothing was won, 2 bad input or a\n"
+        "failed update, the database unchanged (the message is on stderr).\n");
 }
 
 Output run(const QStringList& arguments, const Environment& environment)
@@ -445,7 +468,7 @@ Output run(const QStringList& arguments, const Environment& environment)
         output.err = (refusal.message + QLatin1Char('\n')).toUtf8();
         return output;
     };
-    const std::optional<Request> request = parseArguments(arguments, environment, refusal);
+    std::optional<Request> request = parseArguments(arguments, environment, refusal);
     if (!request)
         return refused();
     if (request->help) {
@@ -470,13 +493,34 @@ Output run(const QStringList& arguments, const Environment& environment)
         }
         feeCents = *fee;
     }
+    UpdateOutcome update;
+    if (request->update) {
+        UpdateRequest job;
+        job.database = request->database;
+        if (!request->databaseGiven && !environment.ownDatabase.isEmpty()) {
+            // The window's own database, never the delivered one beside the program.
+            job.database = environment.ownDatabase;
+            if (job.database != request->database)
+                job.adoptFrom = request->database;
+        }
+        job.source = request->source;
+        job.service = request->service;
+        job.settingsFile = environment.settingsFile;
+        job.lockWaitMs = environment.lockWaitMs;
+        update = updateDatabase(job);
+        if (!update.ok) {
+            refusal.message = update.message;
+            return refused();
+        }
+        request->database = job.database;
+    }
     const std::optional<std::vector<Draw>> draws = readDatabase(request->database, refusal);
     if (!draws)
         return refused();
     // A second record of a day would be rated as a second draw of it.
     if (const std::vector<double> twice = repeatedDates(*draws); !twice.empty()) {
         refusal.message = text(TextLine::CheckDateTwice)
-                              .arg(QDir::toNativeSeparators(request->database), dateText(twice.front()));
+                              .arg(QDir::toNativeSeparators(request->database), shortDate(DateSerial::toDate(twice.front())));
         return refused();
     }
 
@@ -501,14 +545,18 @@ Output run(const QStringList& arguments, const Environment& environment)
     for (const TicketDrawResult& result : results) {
         const Draw& draw = (*draws)[std::size_t(result.drawIndex)];
         if (isDamagedDraw(draw)) {
-            refusal.message = text(TextLine::CheckDrawDamaged).arg(dateText(draw.datum));
+            const QDate date = std::isfinite(draw.datum) && draw.datum > 0.0 ? DateSerial::toDate(draw.datum) : QDate();
+            refusal.message = date.isValid() ? text(TextLine::CheckDrawDamaged).arg(shortDate(date))
+                                             : text(TextLine::CheckRecordDamaged).arg(result.drawIndex + 1);
             return refused();
         }
     }
 
     const int paidDraws = request->run ? request->run->paidDraws() : 1;
+    // The price of a row in force on the ticket's first draw.
+    const double firstDraw = request->run ? request->run->firstDate : results.front().date;
     const TicketCost cost = ticketCost(int(ticket->rows.size()), ticket->play.spiel77, ticket->play.super6,
-                                       paidDraws, feeCents);
+                                       paidDraws, feeCents, rowCentsOn(firstDraw));
     const bool won = std::any_of(results.begin(), results.end(), [](const TicketDrawResult& r) { return r.won(); });
     output.exitCode = won ? Won : NothingWon;
     const bool hasNumber = !ticket->play.losnummer.isEmpty();
@@ -516,6 +564,13 @@ Output run(const QStringList& arguments, const Environment& environment)
     if (request->json) {
         QJsonObject root;
         root.insert(QStringLiteral("database"), request->database);
+        if (request->update) {
+            QJsonObject updated;
+            updated.insert(QStringLiteral("added"), update.added);
+            updated.insert(QStringLiteral("completed"), update.completed);
+            updated.insert(QStringLiteral("newest"), update.newest.isEmpty() ? QJsonValue() : QJsonValue(update.newest));
+            root.insert(QStringLiteral("update"), updated);
+        }
         root.insert(QStringLiteral("losnummer"), hasNumber ? QJsonValue(ticket->play.losnummer) : QJsonValue());
         const int ticketSuper = Prize::ticketSuperNumber(ticket->play.losnummer);
         root.insert(QStringLiteral("ticketSuperNumber"), ticketSuper >= 0 ? QJsonValue(ticketSuper) : QJsonValue());
@@ -565,6 +620,7 @@ Output run(const QStringList& arguments, const Environment& environment)
                 r.insert(QStringLiteral("superMatch"), row.superMatch);
                 r.insert(QStringLiteral("bonusMatch"), row.bonusMatch);
                 r.insert(QStringLiteral("class"), row.prizeClass);
+                r.insert(QStringLiteral("amountCents"), double(Prize::lottoAmountCents(row.prizeClass, result.date)));
                 rowResults.append(r);
             }
             entry.insert(QStringLiteral("rows"), rowResults);
@@ -576,6 +632,15 @@ Output run(const QStringList& arguments, const Environment& environment)
                          gameJson(ticket->play.spiel77, result.spiel77Class, Prize::spiel77AmountCents(result.spiel77Class)));
             entry.insert(QStringLiteral("super6"),
                          gameJson(ticket->play.super6, result.super6Class, Prize::super6AmountCents(result.super6Class)));
+            entry.insert(QStringLiteral("spiel77Drawn"), GameRules::hasSpiel77(draw)
+                                                             ? QJsonValue(QString::fromLatin1(GameRules::gameDigitsText(draw.spiel77)))
+                                                             : QJsonValue());
+            entry.insert(QStringLiteral("super6Drawn"), GameRules::hasSuper6(draw)
+                                                            ? QJsonValue(QString::fromLatin1(GameRules::gameDigitsText(draw.super6)))
+                                                            : QJsonValue());
+            entry.insert(QStringLiteral("sixWithoutClassTable"),
+                         !result.classTable && std::any_of(result.rows.begin(), result.rows.end(),
+                                                           [](const Prize::RowResult& row) { return row.hits == 6; }));
             entry.insert(QStringLiteral("fixedAmountCents"), double(result.fixedAmountCents));
             entry.insert(QStringLiteral("jackpot"), result.jackpot);
             entry.insert(QStringLiteral("won"), result.won());
@@ -591,12 +656,25 @@ Output run(const QStringList& arguments, const Environment& environment)
         costs.insert(QStringLiteral("feeCents"), double(cost.fee));
         costs.insert(QStringLiteral("runCents"), double(cost.run));
         root.insert(QStringLiteral("cost"), costs);
+        // The run so far at a glance, as the text's summary.
+        QJsonObject summary;
+        summary.insert(QStringLiteral("draws"), int(results.size()));
+        qint64 fixedTotal = 0;
+        for (const TicketDrawResult& result : results)
+            fixedTotal += result.fixedAmountCents;
+        summary.insert(QStringLiteral("fixedAmountCents"), double(fixedTotal));
+        summary.insert(QStringLiteral("jackpot"), std::any_of(results.begin(), results.end(),
+                                                              [](const TicketDrawResult& r) { return r.jackpot; }));
+        summary.insert(QStringLiteral("stakeCents"), double(cost.perDraw * qint64(results.size()) + cost.fee));
+        root.insert(QStringLiteral("summary"), summary);
         root.insert(QStringLiteral("won"), won);
         output.out = QJsonDocument(root).toJson(QJsonDocument::Indented);
         return output;
     }
 
     QStringList lines;
+    if (request->update)
+        lines << update.message << QString();
     if (ticket->system) {
         QStringList numbers;
         for (int n : ticket->system->numbers)
@@ -615,22 +693,29 @@ Output run(const QStringList& arguments, const Environment& environment)
             for (int n : ticket->rows[r])
                 numbers << QString::number(n);
             QString line = text(TextLine::SearchFoundRow).arg(r + 1).arg(numbers.join(QLatin1Char(' '))).arg(row.hits);
-            if (row.prizeClass > 0)
+            if (row.prizeClass > 0) {
                 line += QStringLiteral(" – ") + text(TextLine::PrizeClass).arg(row.prizeClass);
+                if (const qint64 amount = Prize::lottoAmountCents(row.prizeClass, result.date); amount > 0)
+                    line += QStringLiteral(" (%1)").arg(euroText(amount, locale));
+            }
             lines << line;
         }
         if (!result.classTable)
-            lines << text(TextLine::NoClassTable);
+            lines << TicketReport::classesText(result, locale);
         if (ticket->play.spiel77)
             lines << QStringLiteral("Spiel 77: ")
                          + gameText(result.spiel77Class, Prize::spiel77AmountCents(result.spiel77Class), locale);
         if (ticket->play.super6)
             lines << QStringLiteral("Super 6: ")
                          + gameText(result.super6Class, Prize::super6AmountCents(result.super6Class), locale);
+        if (const QString drawn = TicketReport::drawnDigitsText(ticket->play, draw); !drawn.isEmpty())
+            lines << drawn;
         lines << QString();
     }
     if (results.empty())
         lines << text(TextLine::CheckRunEmpty);
+    else
+        lines << TicketReport::summaryLines(results, *draws, ticket->play, cost, locale) << QString();
     if (!hasNumber)
         lines << text(TextLine::CheckNoLosnummer);
     lines << text(TextLine::CheckCostPerDraw)

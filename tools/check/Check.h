@@ -15,6 +15,12 @@ struct Environment {
     QString database;        // --db when it is not given
     QString languageFolder;  // the land/ folder with meldungen.txt.<code>
     QString lang;            // the LANG variable: picks the language without --lang
+    // --update: the database the window writes (the delivered one is copied
+    // there first); --db names another. The window's settings file (empty:
+    // the per-user store) says where the draws come from.
+    QString ownDatabase;
+    QString settingsFile;
+    int lockWaitMs = 3000;
 };
 
 struct Output {

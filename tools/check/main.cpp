@@ -2,6 +2,7 @@
 // scripts and cron jobs. See Check.h.
 #include "Check.h"
 
+#include "paths/AppPaths.h"
 #include "paths/DeliveredFiles.h"
 
 #include <QCoreApplication>
@@ -23,8 +24,10 @@ int main(int argc, char* argv[])
     Check::Environment environment;
     // Finding the default database may create the per-user folder, as the
     // window does; not when the database is named.
-    if (!arguments.contains(QStringLiteral("--db")))
+    if (!arguments.contains(QStringLiteral("--db"))) {
         environment.database = Check::defaultDatabase(programDir);
+        environment.ownDatabase = AppPaths::forExecutable(programDir).home + AppPaths::databaseName();
+    }
     environment.languageFolder = deliveredFilesFolder(programDir) + QStringLiteral("land");
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         environment.lang = qEnvironmentVariable(variable);

@@ -1,5 +1,9 @@
 #include "Check.h"
 
+#include "draws/DatabaseLock.h"
+#include "draws/DrawHistory.h"
+#include "platform/SettingsStore.h"
+
 #include "draws/DateSerial.h"
 #include "draws/DrawCsv.h"
 #include "draws/DrawFile.h"
@@ -8,6 +12,8 @@
 #include "tipfiles/TipFile.h"
 
 #include "DrawFixture.h"
+#include "FakeDrawService.h"
+
 
 #include <QCoreApplication>
 #include <QDir>
@@ -64,13 +70,20 @@ private slots:
     void systemFile();
     void humanText();
     void defaultDatabase();
+    void damagedRecords_data();
+    void damagedRecords();
+    void weekAtAGlance();
+    void update_data();
+    void update();
+    void updateWaitsForTheLock();
+    void updateFromTheConfiguredSource();
 
 private:
     Check::Output check(QStringList arguments, const QString& lang = QString()) const
     {
         if (!arguments.contains(QStringLiteral("--db")))
             arguments << QStringLiteral("--db") << database_;
-        return Check::run(arguments, {QString(), languageFolder_, lang});
+        return Check::run(arguments, {QString(), languageFolder_, lang, QString(), QString(), 3000});
     }
 
     QTemporaryDir dir_;
@@ -140,6 +153,12 @@ void TestCheck::exitCodes_data()
     QTest::newRow("missing tip file") << QStringList{"--tips", "/nonexistent/a.vlt"} << 2 << "/nonexistent/a.vlt";
     QTest::newRow("tips and rows") << QStringList{"--tips", "/nonexistent/a.vlt", "--row", "1,2,3,4,5,6"} << 2
                                    << "--tips";
+    QTest::newRow("empty Losnummer") << row("1,2,3,4,5,6", "") << 2 << "Losnummer „“";
+    QTest::newRow("missing database: the system's reason") << QStringList{"--db", "/nonexistent/ZahlenOB.dat", "--row", "1,2,3,4,5,6"}
+                                                           << 2 << "No such file or directory";
+    QTest::newRow("source and service") << QStringList{"--source", "http://127.0.0.1:1/a.csv", "--service",
+                                                       "http://127.0.0.1:1", "--row", "1,2,3,4,5,6"}
+                                        << 2 << "--service";
 }
 
 void TestCheck::exitCodes()
@@ -309,13 +328,13 @@ void TestCheck::jsonFields()
     QVERIFY(!draw.value("jackpot").toBool());
 
     const QJsonObject cost = root.value("cost").toObject();
-    QCOMPARE(cost.value("rowsPerDrawCents").toInt(), 240);
+    QCOMPARE(cost.value("rowsPerDrawCents").toInt(), 200); // 1,00 € a row from 04.05.2013
     QCOMPARE(cost.value("spiel77PerDrawCents").toInt(), 250);
     QCOMPARE(cost.value("super6PerDrawCents").toInt(), 125);
-    QCOMPARE(cost.value("perDrawCents").toInt(), 615);
+    QCOMPARE(cost.value("perDrawCents").toInt(), 575);
     QCOMPARE(cost.value("draws").toInt(), 1);
     QCOMPARE(cost.value("feeCents").toInt(), 50);
-    QCOMPARE(cost.value("runCents").toInt(), 665);
+    QCOMPARE(cost.value("runCents").toInt(), 625);
 
     // Not played, the digit games are null; a draw without digits has no class.
     const QJsonObject plain = json(check({"--draw", "2013-05-01", "--row", "1,2,3,4,5,6", "--losnummer", "1234568",
@@ -346,7 +365,7 @@ void TestCheck::runOfEightDraws()
                                  "2013-05-25", "2013-05-29"}));
     QCOMPARE(root.value("run").toObject().value("days").toString(), QStringLiteral("sa+mi"));
     QCOMPARE(root.value("cost").toObject().value("draws").toInt(), 8);
-    QCOMPARE(root.value("cost").toObject().value("runCents").toInt(), 12 * 120 * 8);
+    QCOMPARE(root.value("cost").toObject().value("runCents").toInt(), 12 * 100 * 8);
 
     // A run whose draws are not stored yet won nothing so far.
     const Check::Output future = check({"--run", "2099-01-03", "1", "sa", "--row", "1,2,3,4,5,6"});
@@ -408,7 +427,7 @@ void TestCheck::systemFile()
     QCOMPARE(root.value("system").toObject().value("name").toString(), QStringLiteral("Vollsystem 010"));
     const QJsonArray perClass = root.value("draws").toArray()[0].toObject().value("perClass").toArray();
     QCOMPARE(perClass, (QJsonArray{0, 1, 0, 24, 0, 90, 0, 80, 0, 15}));
-    QCOMPARE(root.value("cost").toObject().value("rowsPerDrawCents").toInt(), 25200);
+    QCOMPARE(root.value("cost").toObject().value("rowsPerDrawCents").toInt(), 21000); // 1,00 € a row in 2020
     const QStringList text = QString::fromUtf8(check(arguments).out).split(QLatin1Char('\n'));
     QCOMPARE(text.first(), QStringLiteral("Vollsystem 010: 1 2 3 4 5 6 7 8 9 10 – "
                                           "6 Richtige, wenn 6 der gezogenen Zahlen unter Ihren sind"));
@@ -434,7 +453,7 @@ void TestCheck::humanText()
     QVERIFY2(german.contains(QStringLiteral("Reihe 1: 5 7 11 21 30 40 (4 Treffer) – Gewinnklasse 5")),
              qPrintable(german.join(QLatin1Char('\n'))));
     QVERIFY(german.contains(QStringLiteral("Spiel 77: Gewinnklasse 5 (77,00 €)")));
-    QVERIFY(german.contains(QStringLiteral("Einsatz je Ziehung: 3,70 € (Reihen 1,20 €, Spiel 77 2,50 €, Super 6 0,00 €)")));
+    QVERIFY(german.contains(QStringLiteral("Einsatz je Ziehung: 3,50 € (Reihen 1,00 €, Spiel 77 2,50 €, Super 6 0,00 €)")));
     QCOMPARE(german.value(german.size() - 2), QStringLiteral("Gewonnen."));
 
     // Draws before the first class table say so.
@@ -448,7 +467,7 @@ void TestCheck::humanText()
     QVERIFY2(english.contains(QStringLiteral("Row 1: 5 7 11 21 30 40 (4 hits) – Prize class 5")),
              qPrintable(english.join(QLatin1Char('\n'))));
     QVERIFY(english.contains(QStringLiteral("Spiel 77: Prize class 5 (77.00 €)")));
-    QVERIFY(english.contains(QStringLiteral("Stake per draw: 3.70 € (rows 1.20 €, Spiel 77 2.50 €, Super 6 0.00 €)")));
+    QVERIFY(english.contains(QStringLiteral("Stake per draw: 3.50 € (rows 1.00 €, Spiel 77 2.50 €, Super 6 0.00 €)")));
     // --lang wins over LANG.
     const QString french = QString::fromUtf8(check(arguments + QStringList{"--lang", "fr"}, "en_GB.UTF-8").out);
     QVERIFY2(french.contains(QStringLiteral("Rang 5")), qPrintable(french));
@@ -466,6 +485,228 @@ void TestCheck::defaultDatabase()
     QCOMPARE(Check::defaultDatabase(QStringLiteral("/proc"), user.path()), own);
     QVERIFY(DrawFile(own).create().isEmpty());
     QCOMPARE(Check::defaultDatabase(QStringLiteral("/proc"), user.path()), own);
+}
+
+void TestCheck::damagedRecords_data()
+{
+    QTest::addColumn<QByteArray>("record"); // appended to the history as its latest draw
+    QTest::addColumn<QString>("message");
+    Draw twice = makeDraw(QDate(2026, 9, 2), {4, 9, 9, 20, 31, 40}, 0, 3);
+    Draw digit77 = makeDraw(QDate(2026, 9, 2), {4, 9, 12, 20, 31, 40}, 0, 3);
+    digit77.spiel77 = {1, 2, 3, 4, 5, 6, 10};
+    Draw digit6 = digit77;
+    digit6.spiel77 = {};
+    digit6.super6 = {0, 0, 0, 0, 0, 255};
+    Draw noDate = makeDraw(QDate(2026, 9, 2), {4, 9, 12, 20, 31, 40}, 0, 3);
+    noDate.datum = -5.0;
+    const auto bytes = [](const Draw& draw) {
+        QByteArray out(sizeof(Draw), '\0');
+        encodeDraw(draw, out.data());
+        return out;
+    };
+    QTest::newRow("a number twice") << bytes(twice) << "02.09.2026";
+    QTest::newRow("a Spiel 77 byte above 9") << bytes(digit77) << "02.09.2026";
+    QTest::newRow("a Super 6 byte above 9") << bytes(digit6) << "02.09.2026";
+    QTest::newRow("no readable date") << bytes(noDate) << QStringLiteral("Nr. %1").arg(0); // filled in below
+}
+
+void TestCheck::damagedRecords()
+{
+    QFETCH(QByteArray, record);
+    QFETCH(QString, message);
+    QFile source(database_);
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    const QByteArray bytes = source.readAll();
+    const QString path = dir_.filePath(QStringLiteral("damaged.dat"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes + record);
+    file.close();
+    if (message.startsWith(QLatin1String("Nr.")))
+        message = QStringLiteral("Nr. %1").arg(bytes.size() / qsizetype(sizeof(Draw)) + 1);
+    const Check::Output output = check({"--db", path, "--row", "1,2,3,4,5,6"});
+    QCOMPARE(output.exitCode, 2);
+    QCOMPARE(output.out, QByteArray());
+    QVERIFY2(QString::fromUtf8(output.err).contains(message), output.err.constData());
+
+    // An all-zero digit game is "no game", not damage.
+    Draw plain = makeDraw(QDate(2026, 9, 2), {4, 9, 12, 20, 31, 40}, 0, 3);
+    QByteArray clean(sizeof(Draw), '\0');
+    encodeDraw(plain, clean.data());
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes + clean);
+    file.close();
+    QCOMPARE(check({"--db", path, "--row", "1,2,3,4,5,6"}).exitCode, 1);
+}
+
+void TestCheck::weekAtAGlance()
+{
+    // Three weeks of Saturdays around the change of prices in September 2020,
+    // with 2 + SZ on 26.09.2020 and six hits on a draw before 1999.
+    const QString path = dir_.filePath(QStringLiteral("weeks.dat"));
+    std::vector<Draw> draws{makeDraw(QDate(1995, 7, 15), {1, 2, 3, 4, 5, 6}, 7),
+                            makeDraw(QDate(2020, 9, 19), {10, 11, 12, 13, 14, 15}, 0, 2),
+                            makeDraw(QDate(2020, 9, 26), {1, 2, 20, 21, 22, 23}, 0, 8)};
+    draws[2].spiel77 = {1, 2, 3, 4, 5, 6, 7};
+    draws[2].super6 = {6, 5, 4, 3, 2, 1};
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        for (const Draw& draw : draws) {
+            QByteArray bytes(sizeof(Draw), '\0');
+            encodeDraw(draw, bytes.data());
+            file.write(bytes);
+        }
+    }
+    QStringList rows{"--row"};
+    for (int r = 0; r < 12; ++r)
+        rows << (r == 0 ? QStringLiteral("1,2,30,31,32,33") : QStringLiteral("%1,%2,40,41,42,43").arg(24 + r).arg(37 + r % 3));
+    const QStringList run{"--db", path, "--run", "2020-09-19", "2", "sa", "--losnummer", "1234568", "--spiel77", "--super6"};
+    const QString out = QString::fromUtf8(check(run + rows).out);
+    QVERIFY2(out.contains(QStringLiteral("Zusammenfassung (ausgewertete Ziehungen: 2):\n"
+                                         "19.09.2020: Gewinnklassen: keine")),
+             qPrintable(out));
+    QVERIFY2(out.contains(QStringLiteral("26.09.2020: Gewinnklassen: Kl. 9 ×1 (6,00 €)")), qPrintable(out));
+    QVERIFY2(out.contains(QStringLiteral("Spiel 77 gezogen: 1234567, Super 6 gezogen: 654321")), qPrintable(out));
+    QVERIFY2(out.contains(QStringLiteral("Feste Gewinne insgesamt: 6,00 €")), qPrintable(out));
+    // The stake at the price of 19.09.2020 (1,00 € a row), for the two draws so far.
+    QVERIFY2(out.contains(QStringLiteral("Einsatz bisher: 31,50 €")), qPrintable(out));
+
+    const QJsonObject root = json(check(run + rows + QStringList{"--json"}));
+    const QJsonObject summary = root.value("summary").toObject();
+    QCOMPARE(summary.value("draws").toInt(), 2);
+    QCOMPARE(summary.value("fixedAmountCents").toInt(), 600);
+    QCOMPARE(summary.value("stakeCents").toInt(), 3150);
+    const QJsonObject last = root.value("draws").toArray()[1].toObject();
+    QCOMPARE(last.value("spiel77Drawn").toString(), QStringLiteral("1234567"));
+    QCOMPARE(last.value("super6Drawn").toString(), QStringLiteral("654321"));
+    QCOMPARE(last.value("rows").toArray()[0].toObject().value("amountCents").toInt(), 600);
+    QVERIFY(root.value("draws").toArray()[0].toObject().value("spiel77Drawn").isNull());
+
+    // Six hits before 22.05.1999: said, and won, not "Nothing won".
+    const Check::Output six = check({"--db", path, "--draw", "1995-07-15", "--row", "1,2,3,4,5,6"});
+    QCOMPARE(six.exitCode, 0);
+    QVERIFY2(QString::fromUtf8(six.out).contains(QStringLiteral("6 Richtige (keine Gewinnklassentabelle für dieses Datum)")),
+             six.out.constData());
+    QVERIFY(!QString::fromUtf8(six.out).contains(QStringLiteral("Nichts gewonnen")));
+}
+
+void TestCheck::update_data()
+{
+    QTest::addColumn<QString>("answer");  // what the server sends
+    QTest::addColumn<int>("exitCode"); // -1: rated, won or not
+    QTest::addColumn<QString>("message"); // part of stdout (success) or stderr
+    QTest::newRow("archive CSV") << "archive-csv" << -1 << "Neue Ziehungen: 7, ergänzt: 0, Stand: 22.08.2026";
+    QTest::newRow("archive JSON") << "archive-json" << -1 << "Neue Ziehungen: 7, ergänzt: 0, Stand: 22.08.2026";
+    QTest::newRow("own CSV") << "own" << -1 << "Neue Ziehungen: 7, ergänzt: 0, Stand: 22.08.2026";
+    QTest::newRow("cut short") << "truncated" << 2 << "kam unvollständig an";
+    QTest::newRow("not a list of draws") << "html" << 2 << "Zeile 1: keine Ziehungsliste";
+    QTest::newRow("server error") << "500" << 2 << "antwortete mit 500";
+}
+
+void TestCheck::update()
+{
+    QFETCH(QString, answer);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+    const double cut = DateSerial::fromDate(QDate(2026, 7, 30));
+    std::vector<Draw> stored;
+    for (const Draw& draw : history_)
+        if (draw.datum <= cut)
+            stored.push_back(draw);
+    QTemporaryDir home;
+    const QString path = writeDatabase(home.path(), stored);
+    QVERIFY(!path.isEmpty());
+    QFile before(path);
+    QVERIFY(before.open(QIODevice::ReadOnly));
+    const QByteArray bytesBefore = before.readAll();
+    before.close();
+
+    QByteArray body;
+    if (answer == u"archive-csv")
+        body = archiveCsv(history_);
+    else if (answer == u"archive-json")
+        body = archiveJson(history_);
+    else if (answer == u"own" || answer == u"truncated")
+        body = drawCsv(history_);
+    else if (answer == u"html")
+        body = "<html><body>Lotto</body></html>";
+    FakeDrawService server;
+    QVERIFY(server.listen());
+    server.responder = [&](QTcpSocket& socket, const QString&) {
+        if (answer == u"500") {
+            socket.write(FakeDrawService::status(500, "Internal Server Error"));
+        } else if (answer == u"truncated") {
+            socket.write(FakeDrawService::ok(body).chopped(body.size() / 3));
+            socket.flush();
+            socket.disconnectFromHost();
+        } else {
+            socket.write(FakeDrawService::ok(body));
+        }
+    };
+    const Check::Output output = Check::run({"--update", "--source", server.address() + QStringLiteral("/results.csv"),
+                                             "--db", path, "--row", "1,2,3,4,40,41"},
+                                            {QString(), languageFolder_, QString(), QString(),
+                                             home.filePath(QStringLiteral("none.conf")), 3000});
+    if (exitCode < 0)
+        QVERIFY2(output.exitCode == 0 || output.exitCode == 1, output.err.constData());
+    else
+        QCOMPARE(output.exitCode, exitCode);
+    const QString shown = QString::fromUtf8(exitCode == 2 ? output.err : output.out);
+    QVERIFY2(shown.contains(message), qPrintable(shown));
+    const std::vector<Draw> after = DrawFile(path).readAll().value_or(std::vector<Draw>{});
+    if (exitCode == 2) {
+        QCOMPARE(output.out, QByteArray());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), bytesBefore);
+    } else {
+        QCOMPARE(after.size(), stored.size() + 7);
+        QCOMPARE(after.back().datum, DateSerial::fromDate(QDate(2026, 8, 22)));
+        QVERIFY(shown.contains(QStringLiteral("22.08.2026")));
+    }
+}
+
+void TestCheck::updateWaitsForTheLock()
+{
+    QTemporaryDir home;
+    const QString path = writeDatabase(home.path(), {history_.front()});
+    const DatabaseLock window(path, 0);
+    QVERIFY(window.locked());
+    const Check::Output output = Check::run({"--update", "--source", "http://127.0.0.1:1/results.csv", "--db", path,
+                                             "--row", "1,2,3,4,40,41"},
+                                            {QString(), languageFolder_, QString(), QString(), QString(), 200});
+    QCOMPARE(output.exitCode, 2);
+    QVERIFY2(QString::fromUtf8(output.err).contains(QStringLiteral("wird gerade von einem anderen Programm geändert")),
+             output.err.constData());
+    QCOMPARE(DrawFile(path).recordCount(), 1);
+}
+
+void TestCheck::updateFromTheConfiguredSource()
+{
+    // The window's settings say where the draws come from.
+    QTemporaryDir home;
+    const QString path = writeDatabase(home.path(), {history_.begin(), history_.end() - 1});
+    FakeDrawService server;
+    QVERIFY(server.listen());
+    const QByteArray body = archiveJson(history_);
+    server.responder = [&](QTcpSocket& socket, const QString&) { socket.write(FakeDrawService::ok(body)); };
+    const QString settings = home.filePath(QStringLiteral("settings.conf"));
+    const auto runWith = [&](int kind) {
+        SettingsStore store(settings);
+        store.writeInt(QStringLiteral("Quelle"), kind);
+        store.writeString(QStringLiteral("QuelleDatei"), server.address() + QStringLiteral("/draws.json"));
+        store.sync();
+        return Check::run({"--update", "--db", path, "--row", "1,2,3,4,40,41"},
+                          {QString(), languageFolder_, QString(), QString(), settings, 3000});
+    };
+    Check::Output output = runWith(0); // no source
+    QCOMPARE(output.exitCode, 2);
+    QVERIFY2(QString::fromUtf8(output.err).contains(QStringLiteral("Keine Quelle")), output.err.constData());
+    output = runWith(4);
+    QVERIFY2(output.exitCode == 0 || output.exitCode == 1, output.err.constData());
+    QVERIFY(QString::fromUtf8(output.out).startsWith(QStringLiteral("Neue Ziehungen: 1, ergänzt: 0, Stand: 22.08.2026")));
+    QCOMPARE(DrawFile(path).recordCount(), qint64(history_.size()));
 }
 
 QTEST_GUILESS_MAIN(TestCheck)

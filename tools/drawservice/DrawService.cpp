@@ -55,3 +55,35 @@ QByteArray DrawService::drawLine(const Draw& draw)
         line += QByteArray::number(draw.superNumber());
     return line + "\r\n";
 }
+
+QByteArray DrawService::wholeFile(HistoryFormat format) const
+{
+    const std::vector<Draw> draws(draws_.cbegin(), draws_.cend());
+    switch (format) {
+    case HistoryFormat::Own: return drawCsv(draws);
+    case HistoryFormat::ArchiveCsv: return archiveCsv(draws);
+    case HistoryFormat::ArchiveJson: return archiveJson(draws);
+    }
+    return {};
+}
+
+std::optional<HistoryFormat> DrawService::formatNamed(const QString& name)
+{
+    if (name == u"own")
+        return HistoryFormat::Own;
+    if (name == u"archive-csv")
+        return HistoryFormat::ArchiveCsv;
+    if (name == u"archive-json")
+        return HistoryFormat::ArchiveJson;
+    return std::nullopt;
+}
+
+QString DrawService::pathOf(HistoryFormat format)
+{
+    switch (format) {
+    case HistoryFormat::Own: return QStringLiteral("/draws/own.csv");
+    case HistoryFormat::ArchiveCsv: return QStringLiteral("/draws/results.csv");
+    case HistoryFormat::ArchiveJson: return QStringLiteral("/draws/archive.json");
+    }
+    return {};
+}

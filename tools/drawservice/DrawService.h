@@ -1,16 +1,20 @@
 #pragma once
 
 #include "draws/Draw.h"
+#include "draws/DrawHistory.h"
 
 #include <QByteArray>
 #include <QDate>
 #include <QMap>
 #include <QString>
 
+#include <optional>
+
 class QUrlQuery;
 
 // What the draw service answers, without the HTTP server around it: one day's
-// draw line for "Programm=Orbisa&Datum=yyyymmdd", from draws read from CSV.
+// draw line for "Programm=Orbisa&Datum=yyyymmdd", from draws read from CSV,
+// and the whole file of draws in each format a draw-file source reads.
 class DrawService {
 public:
     struct Answer {
@@ -35,6 +39,15 @@ public:
     // digits of the two games and the super number, each empty where the draw
     // has none.
     static QByteArray drawLine(const Draw& draw);
+
+    // Every draw as one history file in the given format, as the archives on
+    // the web serve theirs.
+    QByteArray wholeFile(HistoryFormat format) const;
+    // The format named on the command line: "own", "archive-csv" or
+    // "archive-json"; none for any other name.
+    static std::optional<HistoryFormat> formatNamed(const QString& name);
+    // Where each format is served, whatever --file-format says.
+    static QString pathOf(HistoryFormat format);
 
 private:
     QMap<QDate, Draw> draws_;

@@ -1,5 +1,8 @@
 // numerant-drawservice: answers the online update of Numerant from a CSV file
-// of draws, one GET per day on /zahlen/lotto_neu.asp.
+// of draws, one GET per day on /zahlen/lotto_neu.asp, and serves the same
+// draws as one whole file in each format of the draw-file sources:
+// /draws/own.csv, /draws/results.csv, /draws/archive.json, and /draws in the
+// format --file-format chooses.
 #include "DrawService.h"
 
 #include <QCommandLineParser>
@@ -71,8 +74,20 @@ int main(int argc, char* argv[])
         QStringLiteral("N"), QStringLiteral("0"));
     const QCommandLineOption quietOption(
         QStringLiteral("quiet"), QStringLiteral("Print only the listening line, not each request."));
-    parser.addOptions({csvOption, portOption, bindOption, delayOption, jitterOption, quietOption});
+    const QCommandLineOption fileFormatOption(
+        QStringLiteral("file-format"),
+        QStringLiteral("Format of the whole file served at /draws: own, archive-csv or archive-json "
+                       "(default: own)."),
+        QStringLiteral("FORMAT"), QStringLiteral("own"));
+    parser.addOptions({csvOption, portOption, bindOption, delayOption, jitterOption, quietOption,
+                       fileFormatOption});
     parser.process(app);
+
+    const std::optional<HistoryFormat> fileFormat = DrawService::formatNamed(parser.value(fileFormatOption));
+    if (!fileFormat) {
+        std::fprintf(stderr, "numerant-drawservice: bad --file-format (own, archive-csv or archive-json)\n");
+        return 2;
+    }
 
     bool delayOk = false;
     bool jitterOk = false;
@@ -135,6 +150,27 @@ int main(int argc, char* argv[])
                 held->write(answer.body, QByteArrayLiteral("text/plain"), statusCode(answer.status));
         });
     });
+    // The whole file, made once: the draws do not change while serving.
+    const auto serveFile = [&server, quiet](const QString& path, const QByteArray& body,
+                                            const QByteArray& type) {
+        server.route(path, [path, body, type, quiet](const QHttpServerRequest& request) {
+            if (!quiet)
+                logLine(QStringLiteral("%1 %2 %3 200 %4")
+                            .arg(QDateTime::currentDateTime().toString(Qt::ISODate),
+                                 request.remoteAddress().toString(), path)
+                            .arg(body.size()));
+            return QHttpServerResponse(type, body);
+        });
+    };
+    for (HistoryFormat format : {HistoryFormat::Own, HistoryFormat::ArchiveCsv, HistoryFormat::ArchiveJson}) {
+        const QByteArray type = format == HistoryFormat::ArchiveJson ? QByteArrayLiteral("application/json")
+                                                                     : QByteArrayLiteral("text/csv");
+        const QByteArray body = service.wholeFile(format);
+        serveFile(DrawService::pathOf(format), body, type);
+        if (format == *fileFormat)
+            serveFile(QStringLiteral("/draws"), body, type);
+    }
+
     const quint16 bound = server.listen(address, quint16(port));
     if (bound == 0) {
         std::fprintf(stderr, "numerant-drawservice: cannot listen on %s:%u\n",

@@ -14,6 +14,8 @@ private slots:
     void answers();
     void refusesABadFile();
     void updateStoresWhatTheFileHolds();
+    void wholeFileInEachFormat_data();
+    void wholeFileInEachFormat();
 };
 
 namespace {
@@ -93,6 +95,44 @@ void TestDrawService::updateStoresWhatTheFileHolds()
         QCOMPARE(QByteArray(reinterpret_cast<const char*>(&stored), 32),
                  QByteArray(reinterpret_cast<const char*>(&draw), 32));
     }
+}
+
+void TestDrawService::wholeFileInEachFormat_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("bonus");
+    QTest::newRow("own") << "own" << true;
+    QTest::newRow("archive CSV") << "archive-csv" << false;
+    QTest::newRow("archive JSON") << "archive-json" << false;
+}
+
+void TestDrawService::wholeFileInEachFormat()
+{
+    // Each format is recognised by its content and holds every draw; only
+    // the archives lose the bonus number (and the digit games).
+    QFETCH(QString, name);
+    QFETCH(bool, bonus);
+    DrawService service;
+    QString error;
+    QVERIFY2(service.load(kCsv, &error), qPrintable(error));
+    const std::optional<HistoryFormat> format = DrawService::formatNamed(name);
+    QVERIFY(format);
+    const HistoryRead read = parseDrawHistory(service.wholeFile(*format));
+    QVERIFY(read.problems.empty());
+    QCOMPARE(read.format, *format);
+    std::vector<Draw> expected = parseDrawCsv(kCsv).draws;
+    for (Draw& draw : expected) {
+        if (!bonus) {
+            draw.zahlen[6] = 0;
+            draw.spiel77 = {};
+            draw.super6 = {};
+        }
+    }
+    QCOMPARE(read.draws.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(&read.draws[i]), 32),
+                 QByteArray(reinterpret_cast<const char*>(&expected[i]), 32));
+    QVERIFY(!DrawService::formatNamed(QStringLiteral("xml")));
 }
 
 QTEST_APPLESS_MAIN(TestDrawService)

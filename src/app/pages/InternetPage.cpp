@@ -1,13 +1,19 @@
 #include "app/pages/InternetPage.h"
 
+#include "update/DrawSources.h"
+
 #include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 InternetPage::InternetPage(QWidget* parent) : QWidget(parent)
 {
@@ -37,6 +43,29 @@ InternetPage::InternetPage(QWidget* parent) : QWidget(parent)
                                          "verwenden"));
     serviceUrl_->setPlaceholderText(QStringLiteral("http://127.0.0.1:8080"));
     proxyForm->addRow(serviceLabel, serviceUrl_);
+    QLabel* sourceLabel = addLabel(proxy, "SourceLabel", QStringLiteral("Quelle der Ziehungen:"));
+    source_ = new QComboBox(proxy);
+    source_->setObjectName(QStringLiteral("SourceCombo"));
+    // The archives' long names must not widen the window.
+    source_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    source_->setMinimumContentsLength(16);
+    setSourceTexts({});
+    proxyForm->addRow(sourceLabel, source_);
+    QLabel* fileLabel = addLabel(proxy, "SourceUrlLabel", QStringLiteral("Ziehungsdatei:"));
+    fileUrl_ = addEdit(proxy, "SourceUrlEdit", QString(),
+                       QStringLiteral("Adresse einer Ziehungsdatei im Web (CSV oder JSON), zum Beispiel "
+                                      "https://example.org/ziehungen.csv"));
+    proxyForm->addRow(fileLabel, fileUrl_);
+    showFileUrl();
+    connect(source_, &QComboBox::currentIndexChanged, this, [this] { showFileUrl(); });
+    connect(fileUrl_, &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (sourceKind() == int(DrawSources::Kind::FileAddress))
+            ownFileUrl_ = text;
+    });
+    connect(serviceUrl_, &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (sourceKind() == int(DrawSources::Kind::None) && !text.trimmed().isEmpty())
+            setSourceKind(int(DrawSources::Kind::Service));
+    });
     outer->addWidget(proxy);
 
     auto* fees = new QGroupBox(this);
@@ -152,6 +181,59 @@ QString InternetPage::serviceUrl() const
 void InternetPage::setServiceUrl(const QString& address)
 {
     serviceUrl_->setText(address);
+    if (sourceKind() == int(DrawSources::Kind::None) && !address.trimmed().isEmpty())
+        setSourceKind(int(DrawSources::Kind::Service));
+}
+
+int InternetPage::sourceKind() const
+{
+    return std::max(0, source_->currentIndex());
+}
+
+void InternetPage::setSourceKind(int kind)
+{
+    source_->setCurrentIndex(int(DrawSources::kindOf(kind)));
+    showFileUrl();
+}
+
+QString InternetPage::fileUrl() const
+{
+    return DrawSources::fileAddress(DrawSources::kindOf(sourceKind()), ownFileUrl_);
+}
+
+QString InternetPage::ownFileUrl() const
+{
+    return ownFileUrl_;
+}
+
+void InternetPage::setOwnFileUrl(const QString& address)
+{
+    ownFileUrl_ = address;
+    showFileUrl();
+}
+
+void InternetPage::setSourceTexts(const QStringList& texts)
+{
+    static const QStringList design = {
+        QStringLiteral("Keine Quelle"), QStringLiteral("Ziehungsdienst (Adresse unten)"),
+        QStringLiteral("Archiv-CSV von github.com/daowa89/lottery-archive"),
+        QStringLiteral("Archiv-JSON von github.com/JohannesFriedrich/LottoNumberArchive"),
+        QStringLiteral("Ziehungsdatei unter eigener Adresse")};
+    const int chosen = source_->currentIndex();
+    const QSignalBlocker quiet(source_);
+    source_->clear();
+    for (int i = 0; i < design.size(); ++i)
+        source_->addItem(i < texts.size() ? texts[i] : design[i]);
+    source_->setCurrentIndex(std::max(0, chosen));
+}
+
+void InternetPage::showFileUrl()
+{
+    const auto kind = DrawSources::kindOf(sourceKind());
+    const bool own = kind == DrawSources::Kind::FileAddress;
+    fileUrl_->setText(DrawSources::fileAddress(kind, ownFileUrl_));
+    fileUrl_->setReadOnly(!own);
+    fileUrl_->setEnabled(DrawSources::isFile(kind));
 }
 
 bool InternetPage::eventFilter(QObject* watched, QEvent* event)

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 
@@ -19,7 +20,20 @@ public:
     QString proxyPort() const; // ProxyPortEdit, as typed
     void setProxyPort(const QString& port);
     QString serviceUrl() const; // ServiceUrlEdit: address of the draw service
+    // Typing or setting an address while no source is chosen chooses the
+    // draw service, as the address alone did before there was a choice.
     void setServiceUrl(const QString& address);
+    // `SourceCombo`: where the update takes its draws from, a
+    // DrawSources::Kind; "no source" until the user picks one.
+    int sourceKind() const;
+    void setSourceKind(int kind);
+    // `SourceUrlEdit`: the draw file's address. It shows the archive's own
+    // address, read-only, or the user's for a file at his own address.
+    QString fileUrl() const;
+    QString ownFileUrl() const; // the user's address, kept while an archive is chosen
+    void setOwnFileUrl(const QString& address);
+    // The choices' words, in DrawSources::Kind order.
+    void setSourceTexts(const QStringList& texts);
     // The processing fee as typed: `Edit82` for a ticket of both draw days,
     // `Edit81` for one day.
     QString feeText(bool bothDays) const;
@@ -46,6 +60,10 @@ private:
     QLineEdit* proxyHost_ = nullptr;
     QLineEdit* proxyPort_ = nullptr;
     QLineEdit* serviceUrl_ = nullptr;
+    QComboBox* source_ = nullptr;
+    QLineEdit* fileUrl_ = nullptr;
+    QString ownFileUrl_;
+    void showFileUrl();
     QLineEdit* feeOneDay_ = nullptr;
     QLineEdit* feeBothDays_ = nullptr;
     QCheckBox* saturdaysOnly_ = nullptr;
