@@ -19,6 +19,9 @@
 #include "text/TextLine.h"
 
 #include <QCheckBox>
+#include <QDate>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QGuiApplication>
 #include <QPrinter>
 #include <QStringList>
@@ -103,6 +106,14 @@ bool chartFromDatabase(TForm1& form, const Statistic& statistic, bool keepsLastD
     if (keepsLastDraw && result.lastDraw)
         form.session().numbers = *result.lastDraw;
     showChart(form, result.chart);
+    // A language switch counts it again for its words alone: same window,
+    // nothing else in the session touched.
+    form.chartAgain = [&form, statistic, window] {
+        const DrawFile again(form.databasePath());
+        const StatResult redone = statistic(DrawSource(again), window, captionTexts(form));
+        if (redone.ok())
+            showChart(form, redone.chart);
+    };
     return true;
 }
 
@@ -131,18 +142,34 @@ void propertyChart(TForm1& form, DrawProperty property)
         showDiagrammTab(form);
 }
 
+// The file name a saved chart is offered under: what the chart shows (the
+// words its caption starts with) and today's date.
+QString chartFileName(const Chart1& chart)
+{
+    QString what = chart.bottomCaption().section(QLatin1Char(':'), 0, 0);
+    what = what.left(what.indexOf(QRegularExpression(QStringLiteral("[0-9,?(]")))).simplified();
+    what.remove(QRegularExpression(QStringLiteral("[/\\\\*?\"<>|]")));
+    if (what.size() > 40)
+        what = what.left(40).trimmed();
+    if (what.isEmpty())
+        what = QStringLiteral("Diagramm");
+    return what.replace(QLatin1Char(' '), QLatin1Char('_')) + QLatin1Char('_')
+           + QDate::currentDate().toString(Qt::ISODate) + QStringLiteral(".png");
+}
+
 void keepChart(TForm1& form, DiagrammPage::Keep keep)
 {
     Chart1& chart = *form.chart();
     switch (keep) {
     case DiagrammPage::Keep::Save: {
-        const FileDialogSetup setup{form.tipFileFolder(), QString(),
+        const FileDialogSetup setup{form.userFileFolder(form.lastChartFolder), chartFileName(chart),
                                     form.text(TextLine::PngPicture) + QStringLiteral("|*.png|")
                                         + form.text(TextLine::SvgPicture) + QStringLiteral("|*.svg"),
                                     QStringLiteral("png")};
         const QString path = form.dialogs().saveFileName(&form, setup);
         if (path.isEmpty())
             return;
+        form.lastChartFolder = QFileInfo(path).absolutePath();
         const QString error = ReportFile::save(path, chart.imageFile(path));
         if (!error.isEmpty())
             form.dialogs().showError(&form, error);
@@ -167,6 +194,7 @@ void TForm1::connectStats()
 {
     connect(berechnungPage(), &BerechnungPage::chartRequested, this,
             [this](BerechnungPage::Chart chart) {
+                diagrammPage()->setCurrentChart(std::nullopt);
                 using C = BerechnungPage::Chart;
                 switch (chart) {
                 case C::NumberDistribution: SpeedButton2Click(); break;
@@ -203,6 +231,8 @@ void TForm1::connectStats()
 
 void TForm1::showStatistic(const ChartData& data)
 {
+    chartAgain = {}; // its texts were made elsewhere
+    diagrammPage()->setCurrentChart(std::nullopt);
     showChart(*this, data);
 }
 

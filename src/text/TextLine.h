@@ -11,7 +11,7 @@ enum : int {
     Draws = 1,                 // "Ziehungen"
     CrossSum = 2,              // "Quersumme"
     SuperNumberFrequency = 3,  // "Wie oft wurden die einzelnen Superzahlen gezogen?"
-    SearchThreshold = 4,       // "Bei wievielen Zahlen Übereinstellung stoppen?"
+    SearchThreshold = 4,       // "Bei wie vielen übereinstimmenden Zahlen stoppen?"
     SearchCaption = 5,         // "Tipp-Test"
     SearchFoundOn = 6,         // "Ein Treffer gefunden am :"
     SearchGoOn = 7,            // "Weiter?"
@@ -57,7 +57,7 @@ enum : int {
     WereOdd = 47,
     EvenPerTipAt = 48,
     WereEven = 49,
-    DeleteAllTipsQuestion = 50, // "Sollen alle Tipps gelöscht werden??"
+    DeleteAllTipsQuestion = 50, // "Sollen alle Tipps gelöscht werden?"
     DeleteAllTipsCaption = 51,  // "Alle Tipps löschen?"
     Spiel77 = 52,
     Super6 = 53,
@@ -298,7 +298,17 @@ enum : int {
     SystemLoadCount = 284,
     SystemPrintHeading = 285,
     SystemBuildAtOnce = 286,
-    End = 287, // one past the last line
+    BacktestNoLaterDraw = 287,
+    TicketFixedNotChecked = 288,
+    PluralRule = 289,
+    BacktestPasses = 290,
+    PrintoutRow = 291,
+    NoDrawsYet = 292,
+    AboutVersion = 293,
+    AboutLicence = 294,
+    AboutData = 295,
+    EntryTitle = 296,
+    End = 297, // one past the last line
 };
 
 } // namespace TextLine
