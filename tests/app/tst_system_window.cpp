@@ -569,7 +569,7 @@ void SystemWindowTest::systemWithoutGuaranteeLooksBack()
     QCOMPARE(SystemFile::write(path, plain), QString());
     platform_.dialogs.fileAnswers.enqueue(path);
     control<QPushButton>(QStringLiteral("SystemLoadButton"))->click();
-    QCOMPARE(page()->systemCombo()->currentText(), line(TextLine::SystemOwnPlain).arg(2));
+    QCOMPARE(page()->systemCombo()->currentText(), UiText::counted(TextLine::SystemOwnPlain, {2}).arg(2));
 
     page()->fromDate()->setDate(QDate(2020, 1, 1));
     page()->toDate()->setDate(QDate(2020, 1, 31));
@@ -578,7 +578,7 @@ void SystemWindowTest::systemWithoutGuaranteeLooksBack()
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));
     // No made-up "0 hits if 0 drawn" for a system that promises nothing.
-    QCOMPARE(lines.value(1), line(TextLine::SystemInfoPlain).arg(2));
+    QCOMPARE(lines.value(1), UiText::counted(TextLine::SystemInfoPlain, {2}).arg(2));
 }
 
 void SystemWindowTest::printShowsEveryRow()
