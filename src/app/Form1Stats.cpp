@@ -142,15 +142,24 @@ void propertyChart(TForm1& form, DrawProperty property)
         showDiagrammTab(form);
 }
 
-// The file name a saved chart is offered under: what the chart shows (the
-// words its caption starts with) and today's date.
-QString chartFileName(const Chart1& chart)
+// The file name a saved chart is offered under: what the chart shows and
+// today's date. The caption's parts ("Zahlenverteilung  Ziehungen: 5040 …",
+// "Ziehungen: 5040     Paare gefunden: 670") each name a count; the first
+// one that is more than the count of draws names the chart.
+QString chartFileName(const Chart1& chart, const QString& drawsWord)
 {
-    QString what = chart.bottomCaption().section(QLatin1Char(':'), 0, 0);
-    what = what.left(what.indexOf(QRegularExpression(QStringLiteral("[0-9,?(]")))).simplified();
-    what.remove(QRegularExpression(QStringLiteral("[/\\\\*?\"<>|]")));
-    if (what.size() > 40)
-        what = what.left(40).trimmed();
+    QString what;
+    for (const QString& part : chart.bottomCaption().split(QRegularExpression(QStringLiteral("\\s{2,}")))) {
+        QString words = part.section(QLatin1Char(':'), 0, 0);
+        words = words.left(words.indexOf(QRegularExpression(QStringLiteral("[0-9,?(]"))));
+        words.remove(drawsWord);
+        words.remove(QRegularExpression(QStringLiteral("[/\\\\*?\"<>|.]")));
+        words = words.simplified();
+        if (!words.isEmpty()) {
+            what = words.left(40).trimmed();
+            break;
+        }
+    }
     if (what.isEmpty())
         what = QStringLiteral("Diagramm");
     return what.replace(QLatin1Char(' '), QLatin1Char('_')) + QLatin1Char('_')
@@ -162,7 +171,7 @@ void keepChart(TForm1& form, DiagrammPage::Keep keep)
     Chart1& chart = *form.chart();
     switch (keep) {
     case DiagrammPage::Keep::Save: {
-        const FileDialogSetup setup{form.userFileFolder(form.lastChartFolder), chartFileName(chart),
+        const FileDialogSetup setup{form.userFileFolder(form.lastChartFolder), chartFileName(chart, form.text(TextLine::Draws)),
                                     form.text(TextLine::PngPicture) + QStringLiteral("|*.png|")
                                         + form.text(TextLine::SvgPicture) + QStringLiteral("|*.svg"),
                                     QStringLiteral("png")};

@@ -5,6 +5,7 @@
 #include "app/pages/SystemPage.h"
 #include "app/pages/TipBoard.h"
 #include "platform/RadioGroup.h"
+#include "text/TextLine.h"
 
 #include <QAction>
 #include <QApplication>
@@ -54,6 +55,7 @@ private slots:
     void keysWorkFromAnyField_data();
     void keysWorkFromAnyField();
     void updateKeysShownAtTheMenu();
+    void aboutNamesVersionLicenceAndData();
     void ctrlTabWalksTheMainPages();
     void ctrlPageDownWalksTheSubTabs();
 };
@@ -633,6 +635,19 @@ void MainWindowTest::updateKeysShownAtTheMenu()
     QCOMPARE(window_->statusPanel(1), QStringLiteral("Aktualisieren: ")
                                           + QKeySequence(Qt::CTRL | Qt::Key_A).toString(QKeySequence::NativeText)
                                           + QStringLiteral(", F5"));
+}
+
+// "Über Numerant": the program and Qt version, the licence, where the draws
+// come from, in the interface language.
+void MainWindowTest::aboutNamesVersionLicenceAndData()
+{
+    window_->UeberNumerant1->trigger();
+    QCOMPARE(dialogs_.messages.size(), 1);
+    const QString shown = dialogs_.messages.first();
+    QVERIFY(shown.startsWith(QStringLiteral("Numerant\n")));
+    QVERIFY2(shown.contains(QString::fromLatin1(qVersion())), qPrintable(shown));
+    QVERIFY(shown.contains(window_->text(TextLine::AboutLicence)));
+    QVERIFY(shown.contains(QStringLiteral("github.com/daowa89/lottery-archive")));
 }
 
 void MainWindowTest::ctrlTabWalksTheMainPages()
