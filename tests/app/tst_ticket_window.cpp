@@ -264,6 +264,15 @@ void TicketWindowTest::costWithTheFeeOfTheDrawDays()
     QCOMPARE(lines.mid(lines.size() - 2),
              (QStringList{"Einsatz je Ziehung: 11 Reihen × 1,20 € + 1,25 € (Super 6) = 14,45 €",
                           "Einsatz für 8 Ziehungen: 8 × 14,45 € + 1,00 € Gebühr = 116,60 €"}));
+    // On the board a stake line breaks only after its colon or before a
+    // "+": the sum never stands alone as if it were the fee.
+    const QString nbsp(QChar::Nbsp);
+    const QString shown = control<QLabel>(QStringLiteral("TicketSummary"))->text();
+    QVERIFY2(shown.contains(QStringLiteral("14,45") + nbsp + QStringLiteral("€ +") + nbsp + QStringLiteral("1,00") + nbsp
+                            + QStringLiteral("€") + nbsp + QStringLiteral("Gebühr") + nbsp + QStringLiteral("=") + nbsp
+                            + QStringLiteral("116,60") + nbsp + QStringLiteral("€")),
+             qPrintable(shown));
+    QVERIFY(shown.contains(QStringLiteral("Ziehungen: 8")));
 
     // One draw day takes the other fee field; a fee that is no amount is
     // said, and the stake is counted without it.
