@@ -26,6 +26,7 @@ int main(int argc, char* argv[])
     // The name also names the per-user data folder. No display name: Qt would
     // append it to every dialog title.
     QApplication::setApplicationName(QStringLiteral("Numerant"));
+    QApplication::setApplicationVersion(QStringLiteral(NUMERANT_VERSION));
     const QString title = QStringLiteral("Dazizozoz Adiva");
     // The interface starts German; the language menu switches Qt's texts too.
     QtTranslations::use(QStringLiteral("de"));

@@ -22,6 +22,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Shell.h"
 #include "text/TextLine.h"
+#include "text/UiText.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -319,12 +320,20 @@ void TForm1::BitBtn9Click()
     Komplettcheck();
     const BacktestCounts& counts = outcome.counts;
     const bool stopped = outcome.stopped;
+    // From the last stored draw on there is nothing to rate: a report of no
+    // passes would only look like a result.
+    if (counts.passes == 0 && !stopped) {
+        setStatusPanel(0, QString());
+        dialogs().showMessage(
+            this, text(TextLine::BacktestNoLaterDraw).arg(shortDate((*draws)[std::size_t(outcome.current)].datum)));
+        return;
+    }
     if (stopped)
-        setStatusPanel(0, [this, passes = counts.passes] { return text(TextLine::AnalysisStopped).arg(passes); });
+        setStatusPanel(0, [this, passes = counts.passes] { return UiText::counted(TextLine::AnalysisStopped, {passes}).arg(passes); });
     else
         setStatusPanel(0, QString());
 
-    const QStringList lines = Backtest::report(counts, {text(TextLine::SettingsBrought), text(TextLine::Draws), text(TextLine::AnalysisStopped)}, stopped);
+    const QStringList lines = Backtest::report(counts, {text(TextLine::SettingsBrought), text(TextLine::BacktestPasses), text(TextLine::AnalysisStopped)}, stopped);
     saveTextReport(QStringLiteral("Test.txt"), lines);
 }
 
@@ -418,6 +427,9 @@ void TForm1::BitBtn19Click()
     setup.wednesdays = datenbankPage()->wednesdays();
     setup.threshold = threshold;
 
+    // Each found match shows its reference draw in row 1; the user's tips
+    // come back when the comparison ends, whichever way it ends.
+    const TipBoard::Cells userBoard = tipBoard()->cells();
     ComparisonResult result;
     {
         const BusyCursor busy;
@@ -428,30 +440,26 @@ void TForm1::BitBtn19Click()
         runningAnalysis = Analysis::None;
     }
     setStatusPanel(0, QString());
-    // Declined at a found message: the window stays as the question showed it.
-    if (result.end == ComparisonResult::End::Declined)
+    tipBoard()->setCells(userBoard);
+    // Declined at a found message: the draw the question showed stays current.
+    if (result.end == ComparisonResult::End::Declined) {
+        Komplettcheck();
         return;
-
-    // Row 1 holds the last reference draw, the draw after it is current.
-    TipBoard& board = *tipBoard();
-    if (result.lastReference >= 0) {
-        board.clearUnlockedRows();
-        const Draw& reference = (*draws)[std::size_t(result.lastReference)];
-        for (int k = 1; k <= TipBoard::CellCount; ++k)
-            board.setCellText(1, k, QString::number(reference.number(k - 1)));
     }
+
+    // The draw after the last reference is current.
     if (result.current >= 0) {
         if (result.passes > 0 && start.isValid())
             session_.workingDate = setup.windowStart;
         session_.position = result.current;
         showCurrentDraw((*draws)[std::size_t(session_.position)], session_.position == 0);
-        Komplettcheck();
     }
+    Komplettcheck();
 
     QStringList lines =
         comparisonReport(result.counts, {text(TextLine::HitsInDatabase), text(TextLine::SimilarNext), text(TextLine::SimilarSecondNext), text(TextLine::SimilarThirdNext)});
     if (result.end == ComparisonResult::End::Stopped)
-        lines << text(TextLine::AnalysisStopped).arg(result.passes);
+        lines << UiText::counted(TextLine::AnalysisStopped, {result.passes}).arg(result.passes);
     lottotippPage()->richEdit()->setPlainText(lines.join(QLatin1Char('\n')));
     const QString path = Home + QStringLiteral("Test.rtf");
     const QString error = ReportFile::save(path, RtfWriter::document(lines));

@@ -92,6 +92,7 @@ const CommandEntry kCommands[] = {
     {&TForm1::Tippspeichern1,         &TForm1::SpeedButton15Click,          WhileRunning::Allowed},
     {&TForm1::Tippladen1,             &TForm1::SpeedButton16Click,          WhileRunning::Disabled},
     {&TForm1::Dokumentationanzeigen1, &TForm1::Dokumentationanzeigen1Click, WhileRunning::Allowed},
+    {&TForm1::UeberNumerant1,         &TForm1::UeberNumerant1Click,         WhileRunning::Allowed},
     {&TForm1::Schlieen1,              &TForm1::Schlieen1Click,              WhileRunning::Allowed},
     // clang-format on
 };

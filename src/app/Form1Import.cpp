@@ -57,7 +57,7 @@ QString badFileText(const QString& path, const std::vector<CsvProblem>& problems
 
 QString importedText(const TForm1& form, const MergeResult& merge)
 {
-    QString text = form.text(TextLine::Imported)
+    QString text = UiText::counted(TextLine::Imported, {merge.added, merge.kept, merge.dropped})
                        .arg(merge.added)
                        .arg(merge.kept)
                        .arg(merge.dropped);
@@ -208,6 +208,6 @@ void TForm1::ExportButtonClick()
         return;
     }
     setStatusPanel(1, [this, count = draws.size(), name = QFileInfo(path).fileName()] {
-        return text(TextLine::Exported).arg(count).arg(name);
+        return UiText::counted(TextLine::Exported, {qint64(count)}).arg(count).arg(name);
     });
 }

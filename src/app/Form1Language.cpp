@@ -11,6 +11,8 @@
 #include "app/pages/FilterCountLine.h"
 #include "app/pages/InternetPage.h"
 #include "app/pages/LottotippPage.h"
+#include "evaluation/TicketCost.h"
+#include "text/TextLine.h"
 #include "platform/QtTranslations.h"
 #include "text/Languages.h"
 #include "text/TextLine.h"
@@ -58,6 +60,7 @@ void TForm1::DateiLaden1Click(const QString& Dateiname, const QString& Sprache)
     UiText::install(textTable);
     form3()->showLanguageTexts();
     DatePicker::showHints(this);
+    form3()->setWindowTitle(text(TextLine::EntryTitle));
     showTextTable();
     berechnungPage()->filterCountLine()->setTexts(FilterCountTexts::from(textTable, Languages::locale(Sprache)));
 }
@@ -77,11 +80,19 @@ void TForm1::runLanguage(qint32 number)
     // The captions just applied include the design texts of the draw line
     // and the rating labels.
     showDrawAgain();
+    // Amounts as the language writes them ("0.50" in English); the value
+    // stays what was typed.
+    const QLocale locale = numberLocale();
+    for (const bool bothDays : {false, true})
+        if (const std::optional<qint64> cents = parseCents(internetPage()->feeText(bothDays)))
+            internetPage()->setFeeText(bothDays, locale.toString(double(*cents) / 100.0, 'f', 2));
     showTicket(); // the run's choices are words of the language
     internetPage()->setSourceTexts({text(TextLine::SourceNone), text(TextLine::SourceService),
                                     text(TextLine::SourceArchiveCsv), text(TextLine::SourceArchiveJson),
                                     text(TextLine::SourceCustom)});
     showSystem();
+    if (chartAgain)
+        chartAgain();
 }
 
 void TForm1::showTextTable()

@@ -74,6 +74,9 @@ void TForm1::showReport(const QString& path, const QString& content)
     const ReportViewerTexts texts{text(TextLine::SaveAs), text(TextLine::Print), text(TextLine::OpenElsewhere),
                                   text(TextLine::Close)};
     auto* viewer = new ReportViewer(path, content, texts, dialogs(), shell(), &ReportFile::save, this);
+    // A copy the user keeps goes among the user's documents, not into the
+    // program's own data folder.
+    viewer->setSaveFolder(userFileFolder(QString()));
     viewer->show();
     viewer->raise();
 }

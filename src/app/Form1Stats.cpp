@@ -19,6 +19,9 @@
 #include "text/TextLine.h"
 
 #include <QCheckBox>
+#include <QDate>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QGuiApplication>
 #include <QPrinter>
 #include <QStringList>
@@ -103,6 +106,14 @@ bool chartFromDatabase(TForm1& form, const Statistic& statistic, bool keepsLastD
     if (keepsLastDraw && result.lastDraw)
         form.session().numbers = *result.lastDraw;
     showChart(form, result.chart);
+    // A language switch counts it again for its words alone: same window,
+    // nothing else in the session touched.
+    form.chartAgain = [&form, statistic, window] {
+        const DrawFile again(form.databasePath());
+        const StatResult redone = statistic(DrawSource(again), window, captionTexts(form));
+        if (redone.ok())
+            showChart(form, redone.chart);
+    };
     return true;
 }
 
@@ -131,18 +142,43 @@ void propertyChart(TForm1& form, DrawProperty property)
         showDiagrammTab(form);
 }
 
+// The file name a saved chart is offered under: what the chart shows and
+// today's date. The caption's parts ("Zahlenverteilung  Ziehungen: 5040 …",
+// "Ziehungen: 5040     Paare gefunden: 670") each name a count; the first
+// one that is more than the count of draws names the chart.
+QString chartFileName(const Chart1& chart, const QString& drawsWord)
+{
+    QString what;
+    for (const QString& part : chart.bottomCaption().split(QRegularExpression(QStringLiteral("\\s{2,}")))) {
+        QString words = part.section(QLatin1Char(':'), 0, 0);
+        words = words.left(words.indexOf(QRegularExpression(QStringLiteral("[0-9,?(]"))));
+        words.remove(drawsWord);
+        words.remove(QRegularExpression(QStringLiteral("[/\\\\*?\"<>|.]")));
+        words = words.simplified();
+        if (!words.isEmpty()) {
+            what = words.left(40).trimmed();
+            break;
+        }
+    }
+    if (what.isEmpty())
+        what = QStringLiteral("Diagramm");
+    return what.replace(QLatin1Char(' '), QLatin1Char('_')) + QLatin1Char('_')
+           + QDate::currentDate().toString(Qt::ISODate) + QStringLiteral(".png");
+}
+
 void keepChart(TForm1& form, DiagrammPage::Keep keep)
 {
     Chart1& chart = *form.chart();
     switch (keep) {
     case DiagrammPage::Keep::Save: {
-        const FileDialogSetup setup{form.tipFileFolder(), QString(),
+        const FileDialogSetup setup{form.userFileFolder(form.lastChartFolder), chartFileName(chart, form.text(TextLine::Draws)),
                                     form.text(TextLine::PngPicture) + QStringLiteral("|*.png|")
                                         + form.text(TextLine::SvgPicture) + QStringLiteral("|*.svg"),
                                     QStringLiteral("png")};
         const QString path = form.dialogs().saveFileName(&form, setup);
         if (path.isEmpty())
             return;
+        form.lastChartFolder = QFileInfo(path).absolutePath();
         const QString error = ReportFile::save(path, chart.imageFile(path));
         if (!error.isEmpty())
             form.dialogs().showError(&form, error);
@@ -167,6 +203,7 @@ void TForm1::connectStats()
 {
     connect(berechnungPage(), &BerechnungPage::chartRequested, this,
             [this](BerechnungPage::Chart chart) {
+                diagrammPage()->setCurrentChart(std::nullopt);
                 using C = BerechnungPage::Chart;
                 switch (chart) {
                 case C::NumberDistribution: SpeedButton2Click(); break;
@@ -203,6 +240,8 @@ void TForm1::connectStats()
 
 void TForm1::showStatistic(const ChartData& data)
 {
+    chartAgain = {}; // its texts were made elsewhere
+    diagrammPage()->setCurrentChart(std::nullopt);
     showChart(*this, data);
 }
 

@@ -15,6 +15,7 @@
 #include "systems/SystemTexts.h"
 #include "text/AtomicFile.h"
 #include "text/TextLine.h"
+#include "text/UiText.h"
 
 #include <QDateEdit>
 #include <QDir>
@@ -76,16 +77,12 @@ QString offerName(const TForm1& form, const SystemOffer& offer, std::size_t k)
         return form.text(TextLine::SystemFull).arg(fullName(k));
     const ShippedSystem& design = *offer.design;
     if (!design.guarantee.isSet())
-        return form.text(TextLine::SystemOwnPlain).arg(design.rows.size());
-    return form.text(offer.built ? TextLine::SystemBuilt : TextLine::SystemReduced)
+        return UiText::counted(TextLine::SystemOwnPlain, {qint64(design.rows.size())}).arg(design.rows.size());
+    return UiText::counted(offer.built ? TextLine::SystemBuilt : TextLine::SystemReduced,
+                           {0, 0, qint64(design.rows.size())})
         .arg(design.guarantee.hits)
         .arg(design.guarantee.ifDrawn)
         .arg(design.rows.size());
-}
-
-QString systemFolder(const QString& home)
-{
-    return QDir(home).absolutePath();
 }
 
 } // namespace
@@ -151,7 +148,7 @@ void TForm1::showSystem()
 {
     const std::size_t k = systemNumbers_.size();
     system_->setChosen(systemNumbers_);
-    system_->setCountText(text(TextLine::SystemCount).arg(k));
+    system_->setCountText(UiText::counted(TextLine::SystemCount, {qint64(k)}).arg(k));
 
     // The guarantee last chosen stays chosen, of the same kind where there
     // is one; otherwise the full system.
@@ -256,7 +253,7 @@ void TForm1::SystemRateButtonClick()
             SystemTotals totals;
             for (const SystemDrawRating& one : run)
                 totals.add(one, rows.size());
-            lines << text(TextLine::SystemRunHeading).arg(totals.draws);
+            lines << UiText::counted(TextLine::SystemRunHeading, {qint64(totals.draws)}).arg(totals.draws);
             lines << SystemTexts::totalsLines(totals);
         }
     }
@@ -269,7 +266,7 @@ void TForm1::SystemSaveButtonClick()
     if (!haveSystem(system))
         return;
     const QString path = dialogs().saveFileName(
-        this, {systemFolder(Home), QString(), SystemFile::filter(), SystemFile::defaultSuffix()});
+        this, {userFileFolder(QString()), QString(), SystemFile::filter(), SystemFile::defaultSuffix()});
     if (path.isEmpty())
         return;
     const QString error = SystemFile::write(path, *system);
@@ -283,7 +280,7 @@ void TForm1::SystemCsvButtonClick()
     if (!haveSystem(system))
         return;
     const QString path = dialogs().saveFileName(
-        this, {systemFolder(Home), QString(), text(TextLine::SystemCsvFiles) + QStringLiteral("|*.csv"),
+        this, {userFileFolder(QString()), QString(), text(TextLine::SystemCsvFiles) + QStringLiteral("|*.csv"),
                QStringLiteral("csv")});
     if (path.isEmpty())
         return;
@@ -437,7 +434,7 @@ void TForm1::SystemPoolButtonClick()
 void TForm1::SystemLoadButtonClick()
 {
     const QString path = dialogs().openFileName(
-        this, {systemFolder(Home), QString(), SystemFile::filter(), SystemFile::defaultSuffix()});
+        this, {userFileFolder(QString()), QString(), SystemFile::filter(), SystemFile::defaultSuffix()});
     if (path.isEmpty())
         return;
     QString error;

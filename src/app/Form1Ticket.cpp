@@ -11,6 +11,7 @@
 #include "text/Languages.h"
 #include "text/TextLine.h"
 
+#include <QFileInfo>
 #include <QLabel>
 
 #include <algorithm>
@@ -173,6 +174,10 @@ void TForm1::showTicketResult(const BoardRating& rating)
             lines << games.join(QStringLiteral(" · "));
         lines << ticketCostLines(rating.validRows);
     }
+    // Without any draw there is nothing to rate against: say where draws
+    // come from rather than that a class table is missing.
+    if (QFileInfo(databasePath()).size() < qint64(sizeof(Draw)))
+        lines = QStringList{text(TextLine::NoDrawsYet)};
     lottotippPage()->setTicketSummary(lines.join(u'\n'));
 }
 

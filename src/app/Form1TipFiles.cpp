@@ -74,7 +74,12 @@ void TForm1::SpeedButton16Click()
 
 QString TForm1::tipFileFolder() const
 {
-    return TipFile::startFolder(lastTipFolder_, Home, executableDir_,
+    return userFileFolder(lastTipFolder_);
+}
+
+QString TForm1::userFileFolder(const QString& lastUsed) const
+{
+    return TipFile::startFolder(lastUsed, Home, executableDir_,
                                 QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
 }
 
@@ -85,11 +90,11 @@ void TForm1::Textladen(const QString& Dateiname)
 
 void TForm1::BitBtn7Click()
 {
-    const QDate nextDraw = TipPrintout::nextDrawDate(
-        DateSerial::toDate(session_.drawDate), datenbank_->saturdays(), datenbank_->wednesdays());
+    const QDate nextDraw = TipPrintout::nextDrawDate(QDate::currentDate(), datenbank_->saturdays(),
+                                                     datenbank_->wednesdays());
     QString error;
     const std::optional<QStringList> lines = TipPrintout::lines(
-        tipBoard()->cells(), nextDraw, text(TextLine::Tip), numberLocale(), &error);
+        tipBoard()->cells(), nextDraw, text(TextLine::PrintoutRow), numberLocale(), &error);
     QPlainTextEdit* memo = datenbank_->lineBuffer();
     memo->clear();
     if (!lines) {

@@ -14,7 +14,9 @@
 #include "app/pages/TipBoard.h"
 #include "platform/RadioGroup.h"
 #include "platform/Shell.h"
+#include "platform/Dialogs.h"
 #include "platform/StatusPanel.h"
+#include "text/TextLine.h"
 #include "text/UiText.h"
 
 #include <QAction>
@@ -24,6 +26,10 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QAbstractSpinBox>
 #include <QResizeEvent>
 #include <QStatusBar>
 #include <QTabBar>
@@ -64,9 +70,11 @@ TForm1::TForm1(const AppPaths& paths, const Services& services, QWidget* parent)
 TForm1::~TForm1()
 {
     qApp->removeEventFilter(this);
-    // Closing moves the focus out of a tip cell after this part of the
-    // window is gone; its rating must not run then.
+    // Closing moves the focus out of a tip cell or the Losnummer after this
+    // part of the window is gone; their handlers must not run then.
     tipBoard()->disconnect(this);
+    for (QWidget* page : std::initializer_list<QWidget*>{lottotipp_, berechnung_, diagramm_, datenbank_, internet_, system_})
+        page->disconnect(this);
 }
 
 void TForm1::buildUi()
@@ -144,9 +152,14 @@ void TForm1::buildMenu()
     };
 
     Aktualisieren1 = action("Aktualisieren1", QStringLiteral("&Aktualisieren"));
-    // F5 is the usual key for fetching anew.
+    // F5 is the usual key for fetching anew; Ctrl+A only where no text
+    // field takes it for selecting (see claimsKey).
     Aktualisieren1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_A), QKeySequence(Qt::Key_F5)});
     MainMenu1->addAction(Aktualisieren1);
+    // A menu bar shows no keys beside its items: the hint line names both.
+    connect(Aktualisieren1, &QAction::hovered, this, [this] {
+        setStatusPanel(1, [this] { return updateKeysHint(); });
+    });
 
     Berechnen1 = action("Berechnen1", QStringLiteral("&Berechnen"));
     MainMenu1->addAction(Berechnen1);
@@ -197,6 +210,8 @@ void TForm1::buildMenu()
     Dokumentationanzeigen1 = action("Dokumentationanzeigen1", QStringLiteral("Dokumentation anzeigen"));
     Dokumentationanzeigen1->setShortcut(QKeySequence(Qt::Key_F1));
     help->addAction(Dokumentationanzeigen1);
+    UeberNumerant1 = action("UeberNumerant1", QStringLiteral("Über Numerant"));
+    help->addAction(UeberNumerant1);
 
     Schlieen1 = action("Schlieen1", QStringLiteral("S&chließen"));
     MainMenu1->addAction(Schlieen1);
@@ -288,6 +303,23 @@ void TForm1::clearNotice()
     StatusBar1->clearMessage();
 }
 
+QString TForm1::aboutText() const
+{
+    const QString version = QCoreApplication::applicationVersion();
+    return QStringLiteral("Numerant\n")
+           + text(TextLine::AboutVersion).arg(version.isEmpty() ? QStringLiteral("–") : version,
+                                               QString::fromLatin1(qVersion()))
+           + QStringLiteral("\n\n") + text(TextLine::AboutLicence) + QStringLiteral("\n\n")
+           + text(TextLine::AboutData)
+                 .arg(QStringLiteral("github.com/daowa89/lottery-archive, github.com/wutzebaer/dl4j-0.4-examples, "
+                                     "github.com/JohannesFriedrich/LottoNumberArchive"));
+}
+
+void TForm1::UeberNumerant1Click()
+{
+    dialogs().showMessage(this, aboutText());
+}
+
 void TForm1::Dokumentationanzeigen1Click()
 {
     // A copy in Home wins; after a system-wide install Home is the per-user
@@ -310,9 +342,43 @@ void TForm1::showHintOf(QWidget* widget)
     setStatusPanel(1, [hinted = QPointer<QWidget>(widget)] { return hinted ? hinted->toolTip() : QString(); });
 }
 
-bool TForm1::claimsKey(const QKeyEvent& key) const
+namespace {
+
+// A field the user types into: Ctrl+A selects its text there, as on every
+// desktop, instead of starting an update.
+bool takesText(const QObject* widget)
+{
+    for (const QObject* w = widget; w; w = w->parent()) {
+        if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QTextEdit*>(w)
+            || qobject_cast<const QPlainTextEdit*>(w))
+            return true;
+        if (w->isWidgetType() && static_cast<const QWidget*>(w)->isWindow())
+            break;
+    }
+    return false;
+}
+
+// The next tab of `tabs` in `step`'s direction that the user can reach:
+// hidden and disabled pages are passed over.
+void stepTab(QTabWidget* tabs, int step)
+{
+    const int count = tabs->count();
+    for (int i = 1; i < count; ++i) {
+        const int next = (tabs->currentIndex() + step * i + count * i) % count;
+        if (tabs->isTabVisible(next) && tabs->isTabEnabled(next)) {
+            tabs->setCurrentIndex(next);
+            return;
+        }
+    }
+}
+
+} // namespace
+
+bool TForm1::claimsKey(const QKeyEvent& key, const QObject* receiver) const
 {
     const QKeySequence pressed(key.keyCombination());
+    if (pressed == QKeySequence(Qt::CTRL | Qt::Key_A) && takesText(receiver))
+        return false;
     for (const QAction* action : {Aktualisieren1, Tippspeichern1, Tippladen1, Dokumentationanzeigen1}) {
         if (action->isEnabled() && action->shortcuts().contains(pressed))
             return true;
@@ -320,16 +386,54 @@ bool TForm1::claimsKey(const QKeyEvent& key) const
     return false;
 }
 
+QString TForm1::updateKeysHint() const
+{
+    QStringList keys;
+    for (const QKeySequence& key : Aktualisieren1->shortcuts())
+        keys << key.toString(QKeySequence::NativeText);
+    return QString(Aktualisieren1->text()).remove(QLatin1Char('&')) + QStringLiteral(": ")
+           + keys.join(QStringLiteral(", "));
+}
+
+bool TForm1::switchesPages(const QKeyEvent& key)
+{
+    // Ctrl+Tab walks the main pages wherever the focus is, also inside a
+    // page with tabs of its own; Ctrl+PgDn/PgUp walk the current page's tabs.
+    const Qt::KeyboardModifiers mods = key.modifiers() & ~Qt::KeypadModifier;
+    if (!(mods & Qt::ControlModifier) || (mods & (Qt::AltModifier | Qt::MetaModifier)))
+        return false;
+    switch (key.key()) {
+    case Qt::Key_Tab:
+        stepTab(PageControl1, (mods & Qt::ShiftModifier) ? -1 : 1);
+        return true;
+    case Qt::Key_Backtab:
+        stepTab(PageControl1, -1);
+        return true;
+    case Qt::Key_PageDown:
+    case Qt::Key_PageUp:
+        if (mods & Qt::ShiftModifier)
+            return false;
+        if (auto* inner = PageControl1->currentWidget()->findChild<QTabWidget*>())
+            stepTab(inner, key.key() == Qt::Key_PageDown ? 1 : -1);
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
     if (type == QEvent::ShortcutOverride && watched->isWidgetType()
         && static_cast<QWidget*>(watched)->window() == this
-        && claimsKey(*static_cast<QKeyEvent*>(event))) {
+        && claimsKey(*static_cast<QKeyEvent*>(event), watched)) {
         // Not overridden: the key goes on to the window's shortcut.
         event->ignore();
         return true;
     }
+    if (type == QEvent::KeyPress && watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this
+        && switchesPages(*static_cast<QKeyEvent*>(event)))
+        return true;
     if ((type == QEvent::MouseButtonPress || type == QEvent::KeyPress) && watched->isWidgetType()
         && static_cast<QWidget*>(watched)->window() == this && !notice().isEmpty())
         clearNotice(); // the user has moved on

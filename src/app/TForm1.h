@@ -166,6 +166,11 @@ public:
     void saveTextReport(const QString& fileName, const QStringList& lines);
     // Where the tip file dialogs open (Form1TipFiles.cpp).
     QString tipFileFolder() const;
+    // Where a dialog for the user's own files starts: `lastUsed` when it is a
+    // folder, else the documents folder, unless the program keeps its files
+    // beside itself (then there).
+    QString userFileFolder(const QString& lastUsed) const;
+    QString lastChartFolder; // where the last chart was saved
     // ---- end of shell actions -----------------------------------------------
 
     // ---- rating (Form1Rating.cpp) -------------------------------------------
@@ -327,6 +332,10 @@ public:
     // rates the board as the stand-in leaves it (tests). Unset, every pass
     // runs the generator library on the draws read once.
     std::function<void()> backtestGenerator;
+    // Draws the chart on screen again with the texts of the current
+    // language, over the draws and window it was counted on; empty while no
+    // chart from the database is shown.
+    std::function<void()> chartAgain;
     // helpers of the analysis:
     enum class Analysis { None, Backtest, Comparison };
     Analysis runningAnalysis = Analysis::None; // which button a second click stops
@@ -422,6 +431,7 @@ public:
     QAction* Niederlndisch1 = nullptr;
     QAction* Hilfe1 = nullptr;
     QAction* Dokumentationanzeigen1 = nullptr;
+    QAction* UeberNumerant1 = nullptr;
     QAction* Schlieen1 = nullptr;
 
     LottotippPage* lottotippPage() const { return lottotipp_; }
@@ -459,6 +469,9 @@ public:
     int scaledForHeight() const { return scaledForHeight_; }
 
     void Dokumentationanzeigen1Click();
+    // "Über Numerant": version, licence, where the draws come from, Qt.
+    void UeberNumerant1Click();
+    QString aboutText() const;
     void Schlieen1Click();
     void FormResize(); // scales the page control with the window height
     // The run-limit spin button is about to change.
@@ -473,9 +486,12 @@ private:
     void buildMenu();
     void buildHiddenOptionTabs();
     void showHintOf(QWidget* widget);
-    // The window's own keys win over a text field's use of the same key
-    // (Ctrl+A selects the field's text otherwise).
-    bool claimsKey(const QKeyEvent& key) const;
+    // Whether a window key goes to its action rather than to `receiver`.
+    bool claimsKey(const QKeyEvent& key, const QObject* receiver) const;
+    // "Aktualisieren: Ctrl+A, F5", shown while the mouse is on the menu item.
+    QString updateKeysHint() const;
+    // Ctrl+Tab, Ctrl+PgDn and their reverses: true when the key moved a page.
+    bool switchesPages(const QKeyEvent& key);
     void applyScale(double scale);
 
     Services services_;

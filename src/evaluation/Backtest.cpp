@@ -121,11 +121,11 @@ QStringList report(const BacktestCounts& counts, const ReportTexts& texts, bool 
                          .arg(counts.otherDays[k][1]);
     }
     lines << classLines(counts);
-    lines << QString() << QStringLiteral("%1 %2").arg(counts.passes).arg(texts.draws);
+    lines << QString() << UiText::counted(texts.passes, {counts.passes}).arg(counts.passes);
     lines << Chance::report(Chance::compare(counts.observed),
                             Chance::threeOrMoreTest(counts.observed.passes));
     if (stopped)
-        lines << texts.stopped.arg(counts.passes);
+        lines << UiText::counted(texts.stopped, {counts.passes}).arg(counts.passes);
     return lines;
 }
 

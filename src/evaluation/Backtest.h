@@ -40,8 +40,8 @@ namespace Backtest {
 int advanceDays(bool saturdays, bool wednesdays);
 
 struct ReportTexts {
-    QString heading;   // "Aktuelle Einstellung brachten für Sa. bzw. Mi."
-    QString draws;     // "Ziehungen"
+    QString heading;   // "Aktuelle Einstellung brachte für Sa. bzw. Mi."
+    QString passes;    // "%1 {%1:Durchgang|Durchgänge}"
     QString stopped;   // "Die Analyse wurde vorzeitig angehalten, nach %1 Durchgängen."
 };
 

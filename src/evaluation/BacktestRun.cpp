@@ -26,27 +26,28 @@ BacktestOutcome runBacktest(const std::vector<Draw>& draws, const BacktestSetup&
     int threeOrMore = 4; // the first pass always generates
     // A damaged date (NaN) never equals itself: such a run ends at once.
     while (previous != loopDate && std::isfinite(loopDate)) {
+        const double seen = draws[std::size_t(outcome.current)].datum; // the latest draw the generation knows
+        // The pass rates a draw the generation could not see. From a day
+        // without a draw the current draw is the next one, which the step
+        // alone may not pass. Without a later draw there is nothing left
+        // to test: rating the seen draw again would count what the tips
+        // were made knowing.
+        const double next = std::max(loopDate + setup.advance, seen + 1.0);
+        if (locateDraw(draws, next)->draw.datum <= seen)
+            break;
         if (host.stopBefore(outcome.counts.passes + 1, loopDate)) {
             outcome.stopped = true;
             break;
         }
         previous = loopDate;
-        const double seen = draws[std::size_t(outcome.current)].datum; // the latest draw the generation knows
         random.setSeed(setup.seed);
         if (!setup.onlyAfterThree || threeOrMore > 0)
             host.generate(outcome.current);
-        // Rate a draw the generation could not see. From a day without a
-        // draw the current draw is the next one, which the step alone may
-        // not pass.
-        makeCurrent(std::max(loopDate + setup.advance, seen + 1.0));
+        makeCurrent(next);
         const Draw& rated = draws[std::size_t(outcome.current)];
         const BoardRows tips = host.tips();
         threeOrMore = outcome.counts.addPass(rateBoard(tips, rated.zahl()).statistik, rated, tips);
         loopDate = rated.datum;
-        // No later draw: this pass rated the last draw once more, and it is
-        // the last pass.
-        if (rated.datum == seen)
-            break;
     }
     outcome.threeOrMore = threeOrMore;
     return outcome;

@@ -317,7 +317,7 @@ QStringList report(const std::vector<ClassComparison>& classes, const TestResult
         lines << line(TextLine::ChanceNoRows);
         return lines;
     }
-    lines << line(TextLine::ChanceObserved)
+    lines << UiText::counted(TextLine::ChanceObserved, {test.observed, test.rows})
                  .arg(count(test.observed), count(test.rows), decimal(test.referenceMean),
                       QLocale(QLocale::German).toString(test.pValue, 'f', 3));
     lines << line(test.better() ? TextLine::ChanceBetter : TextLine::ChanceNotBetter);

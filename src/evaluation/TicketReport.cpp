@@ -50,6 +50,20 @@ QString daysText(DrawDays days, const QLocale& locale)
     return saturday;
 }
 
+// A game played that this draw could not rate: no valid number, or no
+// digits in the draw. A game not played is no unchecked one.
+bool spiel77Unchecked(const TicketDrawResult& result, const TicketPlay& play, const Draw& draw)
+{
+    return play.spiel77
+           && (!Prize::isValidLosnummer(play.losnummer) || !GameRules::hasSpiel77(draw) || result.spiel77Class < 0);
+}
+
+bool super6Unchecked(const TicketDrawResult& result, const TicketPlay& play, const Draw& draw)
+{
+    return play.super6
+           && (!Prize::isValidLosnummer(play.losnummer) || !GameRules::hasSuper6(draw) || result.super6Class < 0);
+}
+
 QString dateText(double date)
 {
     return DateSerial::toDate(date).toString(QStringLiteral("dd.MM.yyyy"));
@@ -155,7 +169,7 @@ QStringList costLines(int rows, const TicketPlay& play, const TicketRun& run, co
     const qint64 rowCents = rowCentsOn(run.firstDate);
     const TicketCost cost = ticketCost(rows, play.spiel77, play.super6, run.paidDraws(), fee.value_or(0), rowCents);
 
-    QStringList parts{line(TextLine::TicketRowsPrice).arg(QString::number(rows), euroText(rowCents, locale))};
+    QStringList parts{UiText::counted(TextLine::TicketRowsPrice, {rows}).arg(QString::number(rows), euroText(rowCents, locale))};
     if (play.spiel77)
         parts << euroText(cost.spiel77PerDraw, locale) + QStringLiteral(" (Spiel 77)");
     if (play.super6)
@@ -163,7 +177,7 @@ QStringList costLines(int rows, const TicketPlay& play, const TicketRun& run, co
     lines << line(TextLine::TicketStakePerDraw).arg(parts.join(QStringLiteral(" + ")), euroText(cost.perDraw, locale));
 
     const int runLine = run.weeks > 0 ? TextLine::TicketStakeRun : TextLine::TicketStakeWeek;
-    lines << line(runLine).arg(QString::number(cost.draws), QString::number(cost.draws),
+    lines << UiText::counted(runLine, {cost.draws}).arg(QString::number(cost.draws), QString::number(cost.draws),
                                euroText(cost.perDraw, locale), euroText(cost.fee, locale),
                                euroText(cost.run, locale));
     return lines;
@@ -174,23 +188,30 @@ QStringList runReport(std::span<const TicketRow> rows, std::span<const Draw> dra
                       const QLocale& locale)
 {
     const QString number = play.losnummer.trimmed().isEmpty() ? QStringLiteral("–") : play.losnummer;
-    QStringList lines{line(TextLine::TicketReportHeading)
+    QStringList lines{UiText::counted(TextLine::TicketReportHeading, {qint64(rows.size())})
                           .arg(QString::number(rows.size()), number, dateText(run.firstDate),
                                daysText(run.days, locale), weeksText(run.weeks)),
                       QString()};
     qint64 fixed = 0;
     bool jackpot = false;
+    bool gamesChecked = false; // a sum of 0,00 € would claim the games were checked and lost
     const std::vector<TicketDrawResult> results = rateTicketRun(rows, draws, run, play);
     for (const TicketDrawResult& result : results) {
         const Draw& draw = draws[std::size_t(result.drawIndex)];
         fixed += result.fixedAmountCents;
         jackpot = jackpot || result.jackpot;
+        gamesChecked = gamesChecked || (play.spiel77 && !spiel77Unchecked(result, play, draw))
+                       || (play.super6 && !super6Unchecked(result, play, draw));
         lines << dateText(draw.datum) + QStringLiteral(": ") + drawResultText(result, play, draw, locale);
     }
     if (results.empty())
         lines << line(TextLine::TicketRunNoDraw);
     lines << QString();
-    if (play.spiel77 || play.super6 || fixed > 0) {
+    // Games that could not be checked are said so; class 9's fixed amount still counts.
+    const bool gamesUnchecked = (play.spiel77 || play.super6) && !results.empty() && !gamesChecked;
+    if (gamesUnchecked)
+        lines << line(TextLine::TicketFixedNotChecked);
+    if (fixed > 0 || ((play.spiel77 || play.super6) && !gamesUnchecked)) {
         QString amount = euroText(fixed, locale);
         if (jackpot)
             amount += QStringLiteral(" + ") + line(TextLine::Jackpot);
@@ -209,7 +230,7 @@ QString weeksText(int weeks)
 {
     if (weeks <= 0)
         return line(TextLine::TicketUntilChanged);
-    return weeks == 1 ? line(TextLine::TicketOneWeek) : line(TextLine::TicketWeeks).arg(weeks);
+    return weeks == 1 ? line(TextLine::TicketOneWeek) : UiText::counted(TextLine::TicketWeeks, {weeks}).arg(weeks);
 }
 
 } // namespace TicketReport

@@ -25,7 +25,7 @@ QString foundMessage(const Draw& draw, int row, const std::array<QString, 6>& ce
                                   ? UiText::line(TextLine::PrizeClass).arg(prizeClass) + QLatin1Char('\n')
                                   : QString();
     return UiText::line(TextLine::SearchFoundOn) + shortDate(draw.datum) + QLatin1Char('\n')
-           + UiText::line(TextLine::SearchFoundRow).arg(row).arg(numbers).arg(check.gewinn) + QLatin1Char('\n')
+           + UiText::counted(TextLine::SearchFoundRow, {0, 0, check.gewinn}).arg(row).arg(numbers).arg(check.gewinn) + QLatin1Char('\n')
            + classLine + UiText::line(TextLine::SearchGoOn);
 }
 

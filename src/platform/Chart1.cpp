@@ -7,6 +7,7 @@
 #include <QChartView>
 #include <QClipboard>
 #include <QGraphicsLayout>
+#include <QHelpEvent>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QLabel>
@@ -132,6 +133,10 @@ Chart1::Chart1(QWidget* parent) : QWidget(parent)
     view_ = new QChartView(chart_, this);
     view_->setObjectName(QStringLiteral("Chart1View"));
     view_->setRenderHint(QPainter::Antialiasing, false);
+    // The scene answers a tool tip event by hiding every tip when no item
+    // has one of its own, which took a bar's text away a moment after it
+    // appeared and never showed it again on the same bar.
+    view_->viewport()->installEventFilter(this);
     legendLabel_ = new QLabel(this);
     legendLabel_->setObjectName(QStringLiteral("Chart1Legend"));
     legendLabel_->setTextFormat(Qt::RichText);
@@ -338,10 +343,23 @@ QString Chart1::barToolTip(int index) const
 
 void Chart1::showBarToolTip(bool hovering, int index)
 {
+    hoveredBar_ = hovering ? index : -1;
+    // The text stays while the mouse is on the bar.
     if (hovering)
-        QToolTip::showText(QCursor::pos(), barToolTip(index), view_);
+        QToolTip::showText(QCursor::pos(), barToolTip(index), view_, view_->rect(), 24 * 60 * 60 * 1000);
     else
         QToolTip::hideText();
+}
+
+bool Chart1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip && view_ && watched == view_->viewport()) {
+        if (hoveredBar_ >= 0)
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), barToolTip(hoveredBar_), view_,
+                               view_->rect(), 24 * 60 * 60 * 1000);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void Chart1::paintInto(QPainter& painter, const QRect& target) const
@@ -563,6 +581,14 @@ void Chart1::refresh()
     }
     if (leftAutomatic_ && stacked_->isLabelsVisible())
         high += (high - low) * 0.08; // room for the marks above the tallest bar
+    // The tallest bar never touches the frame.
+    double tallest = low;
+    for (int id : {Series2, Series1})
+        if (series_[id].active)
+            for (const ChartBar& bar : series_[id].bars)
+                tallest = std::max(tallest, bar.y);
+    if (std::fabs(tallest - high) <= 1e-9 * std::max(1.0, std::fabs(high)) && high > low)
+        high += (high - low) * 0.04;
     const double interval = niceStep((high - low) / 6.0);
     left_->setTickAnchor(std::floor(low / interval) * interval);
     left_->setTickInterval(interval);

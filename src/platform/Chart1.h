@@ -116,10 +116,12 @@ public:
     int redrawCount() const { return redrawCount_; }
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
+    int hoveredBar_ = -1; // the bar under the mouse, -1 for none
     struct SeriesData {
         QVector<ChartBar> bars;
         bool active = true;

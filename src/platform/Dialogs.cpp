@@ -6,6 +6,7 @@
 #include <QPrintDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 namespace {
 
@@ -28,6 +29,12 @@ QString runFileDialog(QWidget* parent, const FileDialogSetup& setup, QFileDialog
     dialog.setDirectory(setup.directory.isEmpty() ? QDir::currentPath() : setup.directory);
     dialog.setNameFilter(qtFilter(setup.filter));
     dialog.setDefaultSuffix(setup.defaultSuffix);
+    // A name typed without a suffix takes the one of the file type chosen
+    // ("SVG-Grafik (*.svg)"), not always the first type's.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, &setup](const QString& filter) {
+        const QString suffix = filterSuffix(filter);
+        dialog.setDefaultSuffix(suffix.isEmpty() ? setup.defaultSuffix : suffix);
+    });
     if (!setup.proposedName.isEmpty())
         dialog.selectFile(setup.proposedName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -36,6 +43,13 @@ QString runFileDialog(QWidget* parent, const FileDialogSetup& setup, QFileDialog
 }
 
 } // namespace
+
+QString filterSuffix(const QString& qtFilter)
+{
+    static const QRegularExpression pattern(QStringLiteral("\\*\\.([A-Za-z0-9]+)"));
+    const QRegularExpressionMatch match = pattern.match(qtFilter);
+    return match.hasMatch() ? match.captured(1) : QString();
+}
 
 bool QtDialogs::askYesNo(QWidget* parent, const QString& caption, const QString& text,
                          Default preset)

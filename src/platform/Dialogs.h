@@ -50,6 +50,10 @@ std::optional<int> askWholeNumber(Dialogs& dialogs, QWidget* parent, const QStri
                                   const QString& prompt, const QString& preset,
                                   const std::function<QString(const QString& answer)>& complaint);
 
+// The suffix of a file dialog's filter "SVG-Grafik (*.svg)": "svg"; empty
+// when the filter names none.
+QString filterSuffix(const QString& qtFilter);
+
 class QtDialogs final : public Dialogs {
 public:
     // `title` heads every message box; Qt's own dialogs keep their titles.

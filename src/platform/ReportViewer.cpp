@@ -10,6 +10,8 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTextDocument>
+#include <QTextOption>
 #include <QVBoxLayout>
 
 ReportViewer::ReportViewer(const QString& path, const QString& text, const ReportViewerTexts& texts,
@@ -23,7 +25,10 @@ ReportViewer::ReportViewer(const QString& path, const QString& text, const Repor
 
     view_ = new QPlainTextEdit(this);
     view_->setReadOnly(true);
-    view_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Long lines (a ticket's draw with both digit games) wrap at the
+    // window's edge rather than run out of sight.
+    view_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    view_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     // Reports line their columns up with blanks.
     view_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     view_->setPlainText(text);
@@ -56,7 +61,7 @@ void ReportViewer::saveAs()
 {
     const QFileInfo info(path_);
     const QString suffix = info.suffix();
-    const FileDialogSetup setup{info.absolutePath(), info.fileName(),
+    const FileDialogSetup setup{saveFolder_.isEmpty() ? info.absolutePath() : saveFolder_, info.fileName(),
                                 suffix.isEmpty() ? QString()
                                                  : suffix.toUpper() + QStringLiteral("|*.") + suffix,
                                 suffix};
@@ -83,8 +88,17 @@ void ReportViewer::print()
 {
     QPrinter printer;
     printer.setDocName(QFileInfo(path_).fileName());
-    if (dialogs_.choosePrinter(this, printer))
-        view_->print(&printer);
+    if (!dialogs_.choosePrinter(this, printer))
+        return;
+    // Printed from a document of its own that wraps at the page's width, so
+    // nothing past the right margin is lost on paper.
+    QTextDocument document;
+    document.setDefaultFont(view_->font());
+    QTextOption option = document.defaultTextOption();
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    document.setDefaultTextOption(option);
+    document.setPlainText(view_->toPlainText());
+    document.print(&printer);
 }
 
 void ReportViewer::openElsewhere()

@@ -35,6 +35,8 @@ public:
 
     QString path() const { return path_; }
     QString text() const;
+    // Where "Speichern unter…" starts; unset, in the report's own folder.
+    void setSaveFolder(const QString& folder) { saveFolder_ = folder; }
 
     // The buttons' actions, callable directly.
     void saveAs();
@@ -43,6 +45,7 @@ public:
 
 private:
     QString path_;
+    QString saveFolder_;
     Dialogs& dialogs_;
     Shell& shell_;
     Writer writer_;

@@ -111,7 +111,7 @@ StatResult groupCounts(const DrawSource& source, const CountingWindow& window, G
     result.chart = counterChart(counters, 1, lastBar(kind), BarColouring::Series, axis);
     result.chart.caption = texts.ziehungen + QStringLiteral(": ") + QString::number(result.drawCount)
         + QStringLiteral("     ") + groupWord(kind, texts) + QLatin1Char(' ') + texts.gefunden
-        + QStringLiteral(" : ") + QString::number(runs);
+        + QStringLiteral(": ") + QString::number(runs);
     result.chart.note = countedNote(selection, texts);
     labelAxes(result.chart, texts.folgeAb, texts.wieOftGezogen);
     for (const StatBar& bar : result.chart.bars) {

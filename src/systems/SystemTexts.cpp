@@ -37,8 +37,8 @@ QString numbers(const std::vector<int>& numbers)
 QString info(const LottoSystem& system)
 {
     if (!system.guarantee.isSet())
-        return UiText::line(TextLine::SystemInfoPlain).arg(system.rows.size());
-    return UiText::line(TextLine::SystemInfo).arg(system.rows.size()).arg(guarantee(system.guarantee));
+        return UiText::counted(TextLine::SystemInfoPlain, {qint64(system.rows.size())}).arg(system.rows.size());
+    return UiText::counted(TextLine::SystemInfo, {qint64(system.rows.size())}).arg(system.rows.size()).arg(guarantee(system.guarantee));
 }
 
 QStringList totalsLines(const SystemTotals& totals)
@@ -64,7 +64,8 @@ QStringList backtestReport(const LottoSystem& system, const SystemBacktest& resu
     QStringList lines;
     lines << UiText::line(TextLine::SystemBacktestHeading).arg(system.name, numbers(system.numbers), from, to);
     lines << info(system);
-    lines << UiText::line(TextLine::SystemBacktestDraws).arg(result.system.draws).arg(result.skipped);
+    lines << UiText::counted(TextLine::SystemBacktestDraws, {qint64(result.system.draws), qint64(result.skipped)})
+                 .arg(result.system.draws).arg(result.skipped);
     lines << QString();
     // Draws before 2002 have no price kept: a stake of them alone is not shown.
     const auto stake = [&lines, &locale](const SystemTotals& totals) {

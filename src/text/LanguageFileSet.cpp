@@ -29,8 +29,12 @@ QString ref(const QString& kind, int index)
 QStringList placeholders(const QString& text)
 {
     static const QRegularExpression marker(QStringLiteral("%[1-9][0-9]?"));
+    // A counted noun's forms "{%1:Reihe|Reihen}" name a place without
+    // filling it; a language may have them where German has none.
+    static const QRegularExpression counted(QStringLiteral("\\{%[1-9]:[^{}]*\\}"));
+    const QString places = QString(text).remove(counted);
     QStringList found;
-    for (auto it = marker.globalMatch(text); it.hasNext();)
+    for (auto it = marker.globalMatch(places); it.hasNext();)
         found << it.next().captured();
     found.sort();
     return found;

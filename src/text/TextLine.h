@@ -11,7 +11,7 @@ enum : int {
     Draws = 1,                 // "Ziehungen"
     CrossSum = 2,              // "Quersumme"
     SuperNumberFrequency = 3,  // "Wie oft wurden die einzelnen Superzahlen gezogen?"
-    SearchThreshold = 4,       // "Bei wievielen Zahlen Übereinstellung stoppen?"
+    SearchThreshold = 4,       // "Bei wie vielen übereinstimmenden Zahlen stoppen?"
     SearchCaption = 5,         // "Tipp-Test"
     SearchFoundOn = 6,         // "Ein Treffer gefunden am :"
     SearchGoOn = 7,            // "Weiter?"
@@ -57,7 +57,7 @@ enum : int {
     WereOdd = 47,
     EvenPerTipAt = 48,
     WereEven = 49,
-    DeleteAllTipsQuestion = 50, // "Sollen alle Tipps gelöscht werden??"
+    DeleteAllTipsQuestion = 50, // "Sollen alle Tipps gelöscht werden?"
     DeleteAllTipsCaption = 51,  // "Alle Tipps löschen?"
     Spiel77 = 52,
     Super6 = 53,
@@ -337,7 +337,17 @@ enum : int {
     CheckNoSource = 323,
     CheckRecordDamaged = 324,
     DownloadCutShort = 325,
-    End = 326, // one past the last line
+    BacktestNoLaterDraw = 326,
+    TicketFixedNotChecked = 327,
+    PluralRule = 328,
+    BacktestPasses = 329,
+    PrintoutRow = 330,
+    NoDrawsYet = 331,
+    AboutVersion = 332,
+    AboutLicence = 333,
+    AboutData = 334,
+    EntryTitle = 335,
+    End = 336, // one past the last line
 };
 
 } // namespace TextLine

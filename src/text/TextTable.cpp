@@ -17,7 +17,7 @@ QStringList TextTable::defaults()
         QStringLiteral("Ziehungen"),                                          // 1
         QStringLiteral("Quersumme"),                                          // 2
         QStringLiteral("Wie oft wurden die einzelnen Superzahlen gezogen?"),  // 3
-        QStringLiteral("Bei wievielen Zahlen Übereinstellung stoppen?"),      // 4
+        QStringLiteral("Bei wie vielen übereinstimmenden Zahlen stoppen?"),      // 4
         QStringLiteral("Tipp-Test"),                                          // 5
         QStringLiteral("Ein Treffer gefunden am :"),                          // 6
         QStringLiteral("Weiter?"),                                            // 7
@@ -41,12 +41,12 @@ QStringList TextTable::defaults()
         QStringLiteral("Ändern Sie die Parameter um 12 Tipps zuberechnen"),   // 25
         QStringLiteral("Tipps wurden neu berechnet"),                         // 26
         QStringLiteral("Superzahlverteilung"),                                // 27
-        QStringLiteral("Welche Zahl ist überfällig, wurde also seit wievielen Ziehungen nicht gezogen?"), // 28
+        QStringLiteral("Welche Zahl ist überfällig, wurde also seit wie vielen Ziehungen nicht gezogen?"), // 28
         QStringLiteral("Zahlenverteilung des Tippes"),                        // 29
         QStringLiteral("Ihre Glückszahl"),                                    // 30
         QStringLiteral("Geben Sie Ihre Glückszahl für den Zufallsgenerator ein!"), // 31
         QStringLiteral("Ihre Glückzahl ist jetzt die "),                      // 32
-        QStringLiteral("Aktuelle Einstellung brachten für Sa. bzw. Mi."),     // 33
+        QStringLiteral("Aktuelle Einstellung brachte (Reihen je Trefferzahl; links Ziehungen am Samstag oder Sonntag, rechts an den übrigen Tagen):"),     // 33
         QStringLiteral("Fehler bei Eingabe der Zufallszahl"),                 // 34
         QStringLiteral("Zahlen wählen"),                                      // 35
         QStringLiteral("Zahlen für Berechnung wählen"),                       // 36
@@ -63,7 +63,7 @@ QStringList TextTable::defaults()
         QStringLiteral("waren Ungerade"),                                     // 47
         QStringLiteral("Anzahl der geraden Zahlen pro Tipp bei"),             // 48
         QStringLiteral("waren Gerade"),                                       // 49
-        QStringLiteral("Sollen alle Tipps gelöscht werden??"),                // 50
+        QStringLiteral("Sollen alle Tipps gelöscht werden?"),                // 50
         QStringLiteral("Alle Tipps löschen?"),                                // 51
         QStringLiteral("Spiel 77"),                                           // 52
         QStringLiteral("Super 6"),                                            // 53
@@ -86,15 +86,15 @@ QStringList TextTable::defaults()
         QStringLiteral("Ziehung vom %1 löschen?"),                            // 68 date
         QStringLiteral("„%1“ ist keine gültige ganze Zahl."),                 // 69 the answer
         QStringLiteral("Die Datenbank enthält keine Ziehungen."),             // 70
-        QStringLiteral("Die Analyse wurde vorzeitig angehalten, nach %1 Durchgängen."), // 71 passes
-        QStringLiteral("%1 Ziehungen hinzugefügt, %2 schon gespeichert und behalten, %3 verworfen "
+        QStringLiteral("Die Analyse wurde vorzeitig angehalten, nach %1 {%1:Durchgang|Durchgängen}."), // 71 passes
+        QStringLiteral("%1 {%1:Ziehung|Ziehungen} hinzugefügt, %2 schon gespeichert und behalten, %3 verworfen "
                        "(Mittwochsziehungen vor dem 04.06.1986)."),           // 72 import counts
         QStringLiteral("An diesen Tagen weichen die Zahlen der Datei von den gespeicherten ab; "
                        "die gespeicherten bleiben: "),                        // 73 then the dates
         QStringLiteral("… und %1 weitere"),                                   // 74 the rest of a list
         QStringLiteral("Nur die Ziehungen vom %1 bis %2 (Zeitraum des Diagramms) exportieren?"), // 75
         QStringLiteral("\"Nein\" exportiert alle gespeicherten Ziehungen."),    // 76 second line of 75
-        QStringLiteral("%1 Ziehungen in \"%2\" gespeichert"),                  // 77 count, file name
+        QStringLiteral("%1 {%1:Ziehung|Ziehungen} in \"%2\" gespeichert"),                  // 77 count, file name
         QStringLiteral("Ziehungen exportieren"),                              // 78
         QStringLiteral("CSV-Dateien (Ziehungen)"),                            // 79 file type
         QStringLiteral("Die Einstellungsdatei „%1“ ist keine gewöhnliche Datei. Das Programm "
@@ -144,11 +144,11 @@ QStringList TextTable::defaults()
         QStringLiteral("Zusatzzahl \"%1\" ist weder leer noch eine Zahl von 0 bis 49"), // 119 the field
         QStringLiteral("Superzahl \"%1\" ist weder leer noch eine Ziffer von 0 bis 9"), // 120 the field
         QStringLiteral("das Datum steht schon in Zeile %1"), // 121 the earlier line
-        QStringLiteral("Loading"), // 122 status while a day is asked for
-        QStringLiteral("Received %1 bytes"), // 123 bytes
-        QStringLiteral("Not guarantee the accuracy of the numbers!"), // 124 
+        QStringLiteral("Lade …"), // 122 status while a day is asked for
+        QStringLiteral("%1 Bytes empfangen"), // 123 bytes
+        QStringLiteral("Keine Gewähr für die Richtigkeit der Zahlen!"), // 124
         QStringLiteral("%1 noch nicht da!"), // 125 date
-        QStringLiteral("Failed : %1 %2"), // 126 status number, status line
+        QStringLiteral("Fehler: %1 %2"), // 126 status number, status line
         QStringLiteral("Der Ziehungsdienst hat %1 Sekunden lang nichts gesendet; die Aktualisierung wurde abgebrochen."), // 127 seconds
         QStringLiteral("Die Antwort des Ziehungsdienstes dauerte länger als %1 Sekunden; die Aktualisierung wurde abgebrochen."), // 128 seconds
         QStringLiteral("Die Antwort des Ziehungsdienstes ist größer als %1 KiB und keine Ziehung; die Aktualisierung wurde abgebrochen."), // 129 KiB
@@ -189,7 +189,7 @@ QStringList TextTable::defaults()
         QStringLiteral("Tippdatei"), // 164 file type
         QStringLiteral("„%1“ ist keine gültige Zahl (Tipp %2, Feld %3)."), // 165 cell text, row, field
         QStringLiteral("%1 Tipp für %2"), // 166 product title, weekday and date of the next draw
-        QStringLiteral("Dieses Datum gilt als ENddatum für die Berechnung, Ziehungen danach werden nicht berücksichtigt"), // 167 hint of the date pickers
+        QStringLiteral("Dieses Datum gilt als Enddatum für die Berechnung, Ziehungen danach werden nicht berücksichtigt"), // 167 hint of the date pickers
         QStringLiteral("Die Losnummer „%1“ hat nicht genau sieben Ziffern. Ihre letzte Ziffer ist die Superzahl des Scheins; bis eine gültige Losnummer eingetragen ist, werden keine Gewinnklassen mit Superzahl vergeben."), // 168 LosnummerInvalid
         QStringLiteral("Für Ziehungen vor dem 22.05.1999 ist keine Gewinnklassentabelle hinterlegt: nur Treffer."), // 169 NoClassTable
         QStringLiteral("Gewinnklasse %1"), // 170 PrizeClass
@@ -208,14 +208,14 @@ QStringList TextTable::defaults()
         QStringLiteral("%1: Die Ziehung enthält keine Zahlen für dieses Spiel."), // 183 DigitGameNoNumbers
         QStringLiteral("%1: ohne gültige Losnummer nicht auszuwerten"), // 184 DigitGameNoLosnummer
         QStringLiteral("Einsatz je Ziehung: %1 = %2"), // 185 TicketStakePerDraw
-        QStringLiteral("%1 Reihen × %2"), // 186 TicketRowsPrice
-        QStringLiteral("Einsatz für %1 Ziehungen: %2 × %3 + %4 Gebühr = %5"), // 187 TicketStakeRun
-        QStringLiteral("Bis auf Widerruf, je Woche %1 Ziehungen: %2 × %3 + %4 Gebühr = %5"), // 188 TicketStakeWeek
+        QStringLiteral("%1 {%1:Reihe|Reihen} × %2"), // 186 TicketRowsPrice
+        QStringLiteral("Einsatz für %1 {%1:Ziehung|Ziehungen}: %2 × %3 + %4 Gebühr = %5"), // 187 TicketStakeRun
+        QStringLiteral("Bis auf Widerruf, je Woche %1 {%1:Ziehung|Ziehungen}: %2 × %3 + %4 Gebühr = %5"), // 188 TicketStakeWeek
         QStringLiteral("Die Gebühr „%1“ ist kein Betrag; der Einsatz ist ohne Gebühr gerechnet."), // 189 TicketFeeInvalid
         QStringLiteral("1 Woche"), // 190 TicketOneWeek
-        QStringLiteral("%1 Wochen"), // 191 TicketWeeks
+        QStringLiteral("%1 {%1:Woche|Wochen}"), // 191 TicketWeeks
         QStringLiteral("bis auf Widerruf"), // 192 TicketUntilChanged
-        QStringLiteral("Schein mit %1 Reihen, Losnummer %2, ab %3, %4, %5"), // 193 TicketReportHeading
+        QStringLiteral("Schein mit %1 {%1:Reihe|Reihen}, Losnummer %2, ab %3, %4, %5"), // 193 TicketReportHeading
         QStringLiteral("Noch keine Ziehung des Scheins in der Datenbank."), // 194 TicketRunNoDraw
         QStringLiteral("Feste Gewinne aus Spiel 77 und Super 6: %1"), // 195 TicketFixedAmounts
         QStringLiteral("Schein, Ziehung vom %1: %2"), // 196 TicketNewResult
@@ -240,12 +240,12 @@ QStringList TextTable::defaults()
         QStringLiteral("Verhältnis"), // 215 ChanceColumnRatio
         QStringLiteral("95-%-Intervall"), // 216 ChanceColumnInterval
         QStringLiteral("%1 bis %2"), // 217 ChanceInterval
-        QStringLiteral("Die Tabelle beschreibt nur: jedes Intervall gilt für seine Klasse allein und nimmt unabhängige Reihen an; bei %1 Klassen liegt auch reiner Zufall oft irgendwo außerhalb. Das Urteil stützt sich allein auf den folgenden, vorab festgelegten Test."), // 218 ChanceDescribeOnly
+        QStringLiteral("Die Tabelle beschreibt nur: jedes Intervall gilt für seine Klasse allein und nimmt unabhängige Reihen an; bei %1 Klassen liegt auch reiner Zufall oft irgendwo außerhalb. Das Urteil stützt sich allein auf den folgenden, vorab festgelegten Test. Die Reihen eines Durchgangs sind nicht unabhängig: Auf der echten Geschichte ist ihre Varianz 1,2- bis 1,4-mal so groß wie die binomiale, die Intervalle sind also etwas zu eng."), // 218 ChanceDescribeOnly
         QStringLiteral("Test: Reihen mit 3 oder mehr Treffern, verglichen mit %1 Läufen, in denen dieselben Tipps auf zufällig gezogene Zahlen trafen (fester Startwert %2)."), // 219 ChanceTest
         QStringLiteral("Ohne bewertete Reihen ist kein Vergleich mit dem Zufall möglich."), // 220 ChanceNoRows
-        QStringLiteral("Erzielt: %1 von %2 Reihen; in den Vergleichsläufen im Mittel %3; p = %4 (einseitig)."), // 221 ChanceObserved
-        QStringLiteral("Die Parameter waren besser als der Zufall (p unter 0,05)."), // 222 ChanceBetter
-        QStringLiteral("Die Parameter waren nicht nachweisbar besser als zufällige Tipps (p nicht unter 0,05)."), // 223 ChanceNotBetter
+        QStringLiteral("Erzielt: %1 von %2 {%2:Reihe|Reihen}; in den Vergleichsläufen im Mittel %3; p = %4 (einseitig)."), // 221 ChanceObserved
+        QStringLiteral("Mehr Reihen mit 3 oder mehr Treffern, als zufällige Tipps in den Vergleichsläufen brachten (p unter 0,05). Bei einer fairen Lotterie geschieht das rein zufällig in etwa 1 von 20 Läufen, öfter, wenn mehrere Einstellungen, Glückszahlen oder Startdaten ausprobiert werden. Über künftige Ziehungen oder Gewinne sagt es nichts."), // 222 ChanceBetter
+        QStringLiteral("Nicht mehr Reihen mit 3 oder mehr Treffern, als zufällige Tipps erwarten ließen (p nicht unter 0,05): kein Hinweis, dass die Parameter besser als der Zufall waren."), // 223 ChanceNotBetter
         QStringLiteral("Gewinnklassen mit der Superzahl %1 aus der Losnummer gezählt."), // 224 BacktestClassesTicket
         QStringLiteral("Ohne gültige Losnummer sind die Gewinnklassen mit Superzahl mit der Chance 1/10 gezählt: jede Reihe mit k Treffern zählt zu 1/10 als „k + SZ“ und zu 9/10 als „k“."), // 225 BacktestClassesByChance
         QStringLiteral("Unbekannte Angabe „%1“ (numerant-check --help zeigt den Aufruf)."), // 226 CheckBadOption
@@ -267,37 +267,37 @@ QStringList TextTable::defaults()
         QStringLiteral("kein Gewinn"), // 242 CheckNothingWon
         QStringLiteral("die Ziehung enthält keine Ziffern dieses Spiels"), // 243 CheckNoDigits
         QStringLiteral("Einsatz je Ziehung: %1 (Reihen %2, Spiel 77 %3, Super 6 %4)"), // 244 CheckCostPerDraw
-        QStringLiteral("Einsatz für %1 Ziehungen mit Gebühr %2: %3"), // 245 CheckCostRun
+        QStringLiteral("Einsatz für %1 {%1:Ziehung|Ziehungen} mit Gebühr %2: %3"), // 245 CheckCostRun
         QStringLiteral("Gewonnen."), // 246 CheckWon
         QStringLiteral("Nichts gewonnen."), // 247 CheckNotWon
         QStringLiteral("Im Spielzeitraum des Scheins ist noch keine Ziehung gespeichert."), // 248 CheckRunEmpty
         QStringLiteral("Ohne Losnummer: keine Gewinnklassen mit Superzahl."), // 249 CheckNoLosnummer
         QStringLiteral("--draw und --run schließen sich aus."), // 250 CheckDrawOrRun
-        QStringLiteral("%1 Zahlen gewählt"), // 251 SystemCount (chosen numbers)
+        QStringLiteral("%1 {%1:Zahl|Zahlen} gewählt"), // 251 SystemCount (chosen numbers)
         QStringLiteral("Ein System hat höchstens 13 Zahlen."), // 252 SystemTooMany
         QStringLiteral("Wählen Sie 7 bis 13 Zahlen (gewählt: %1)."), // 253 SystemTooFew (chosen numbers)
         QStringLiteral("Vollsystem %1"), // 254 SystemFull (system number 0kk)
-        QStringLiteral("Teilsystem %1 wenn %2: %3 Reihen"), // 255 SystemReduced (hits, drawn numbers, rows)
-        QStringLiteral("%1 Reihen; %2."), // 256 SystemInfo (rows, guarantee in words)
+        QStringLiteral("Teilsystem %1 wenn %2: %3 {%3:Reihe|Reihen}"), // 255 SystemReduced (hits, drawn numbers, rows)
+        QStringLiteral("%1 {%1:Reihe|Reihen}; %2."), // 256 SystemInfo (rows, guarantee in words)
         QStringLiteral("Die Reihenzahl ist als kleinste bewiesen."), // 257 SystemMinimal
         QStringLiteral("Die beste gefundene Reihenzahl, nicht als kleinste bewiesen."), // 258 SystemBestFound
         QStringLiteral("Die ersten 12 von %1 Reihen stehen auf dem Tippschein; das ganze System speichern Sie als Systemdatei."), // 259 SystemMoreRows (rows)
         QStringLiteral("Ziehung vom %1: %2"), // 260 SystemRatingDraw (date, draw line)
         QStringLiteral("%1 Richtige, Reihen: %2"), // 261 SystemHits (hits, rows)
         QStringLiteral("%1, Reihen: %2"), // 262 SystemClassRows (class, rows)
-        QStringLiteral("Lauf des Tippscheins, %1 gespeicherte Ziehungen:"), // 263 SystemRunHeading (draws)
+        QStringLiteral("Lauf des Tippscheins, %1 gespeicherte {%1:Ziehung|Ziehungen}:"), // 263 SystemRunHeading (draws)
         QStringLiteral("CSV-Dateien"), // 264 SystemCsvFiles (file type)
         QStringLiteral("Die angezeigte Ziehung hat keine sechs Zahlen."), // 265 SystemNoDraw
         QStringLiteral("Rückblick: %1 auf %2, Ziehungen vom %3 bis %4"), // 266 SystemBacktestHeading (system, numbers, from, to)
-        QStringLiteral("%1 Ziehungen gewertet, %2 ohne sechs gültige Zahlen übersprungen."), // 267 SystemBacktestDraws (draws, skipped)
+        QStringLiteral("%1 {%1:Ziehung|Ziehungen} gewertet, %2 ohne sechs gültige Zahlen übersprungen."), // 267 SystemBacktestDraws (draws, skipped)
         QStringLiteral("Zum Vergleich %1 Zufallsreihen auf denselben Ziehungen:"), // 268 SystemBacktestRandom (rows)
         QStringLiteral("Einsatz: %1"), // 269 SystemBacktestStake (amount)
         QStringLiteral("Keine gespeicherte Ziehung vom %1 bis %2."), // 270 SystemBacktestNoDraw (from, to)
         QStringLiteral("Die Systemdatei „%1“ kann nicht verwendet werden: %2"), // 271 CheckSystemFileBad (file, reason)
         QStringLiteral("Die Reihen kommen aus genau einer Quelle: --row, --tips oder --system."), // 272 CheckOneRowSource
-        QStringLiteral("Eigenes Teilsystem %1 wenn %2: %3 Reihen"), // 273 SystemBuilt (hits, drawn numbers, rows)
-        QStringLiteral("Eigenes System: %1 Reihen"), // 274 SystemOwnPlain (rows)
-        QStringLiteral("%1 Reihen, ohne Garantie."), // 275 SystemInfoPlain (rows)
+        QStringLiteral("Eigenes Teilsystem %1 wenn %2: %3 {%3:Reihe|Reihen}"), // 273 SystemBuilt (hits, drawn numbers, rows)
+        QStringLiteral("Eigenes System: %1 {%1:Reihe|Reihen}"), // 274 SystemOwnPlain (rows)
+        QStringLiteral("%1 {%1:Reihe|Reihen}, ohne Garantie."), // 275 SystemInfoPlain (rows)
         QStringLiteral("Kein System mit dieser Garantie kommt mit weniger als %1 Reihen aus."), // 276 SystemLowerBound (rows)
         QStringLiteral("Suche nach einem Teilsystem %1 wenn %2 für %3 Zahlen … Ein zweiter Klick hält sie an und behält das beste bis dahin gefundene."), // 277 SystemBuilding (hits, drawn numbers, numbers)
         QStringLiteral("Gefunden und vom Prüfer bestätigt: %1 Reihen nach %2 Suchschritten."), // 278 SystemBuildDone (rows, steps)
@@ -348,5 +348,15 @@ QStringList TextTable::defaults()
         QStringLiteral("Keine Quelle für Ziehungen eingestellt: wählen Sie eine unter Internet-Optionen, oder geben Sie --source oder --service an."), // 323 CheckNoSource
         QStringLiteral("Der Datensatz Nr. %1 der Datenbank ist beschädigt: er hat kein lesbares Datum."), // 324 CheckRecordDamaged (record number)
         QStringLiteral("Die Datei von %1 kam unvollständig an (%2 von %3 Bytes); die Datenbank bleibt unverändert."), // 325 DownloadCutShort (address, bytes received, bytes announced)
+        QStringLiteral("Nach der Ziehung vom %1 ist keine weitere gespeichert: Es gibt keine spätere Ziehung, an der sich Tipps prüfen ließen. Wählen Sie ein früheres Datum."), // 326 BacktestNoLaterDraw (date of the last stored draw)
+        QStringLiteral("Feste Gewinne aus Spiel 77 und Super 6: nicht feststellbar, weil sich die Spiele in keiner Ziehung prüfen ließen."), // 327 TicketFixedNotChecked
+        QStringLiteral("de"), // 328 PluralRule (which plural rule the counted nouns of this language follow; see Plural.h)
+        QStringLiteral("%1 {%1:Durchgang|Durchgänge}"), // 329 BacktestPasses (passes of the backtest)
+        QStringLiteral("%1. Tipp"), // 330 PrintoutRow (row number on the tip printout)
+        QStringLiteral("Noch keine Ziehungen: „Ziehungen importieren…“ auf „Datenbank“ oder eine Quelle auf „Internet-Optionen“"), // 331 NoDrawsYet
+        QStringLiteral("Version %1, mit Qt %2"), // 332 AboutVersion (program version, Qt version)
+        QStringLiteral("© 2026 Vellhorn. Alle Rechte vorbehalten; für jede Nutzung über Installation und Betrieb des gelieferten Programms hinaus fragen Sie numerant@vellhorn.de."), // 333 AboutLicence
+        QStringLiteral("Ziehungsdaten: die veröffentlichten Ergebnisse des deutschen Lottos 6 aus 49, zusammengeführt aus den öffentlichen Archiven %1. Keine Gewähr für die Richtigkeit der Zahlen."), // 334 AboutData (the archives)
+        QStringLiteral("Zahlen der Ziehung eingeben"), // 335 EntryTitle (title of the draw entry dialog)
     };
 }

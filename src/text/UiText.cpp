@@ -1,5 +1,7 @@
 #include "text/UiText.h"
 
+#include "text/Plural.h"
+#include "text/TextLine.h"
 #include "text/TextTable.h"
 
 #include <QReadWriteLock>
@@ -41,6 +43,16 @@ QString line(int index)
         text = german.value(index);
     }
     return text;
+}
+
+QString counted(int index, std::initializer_list<qint64> counts)
+{
+    return counted(line(index), counts);
+}
+
+QString counted(const QString& text, std::initializer_list<qint64> counts)
+{
+    return Plural::apply(text, counts, Plural::ruleNamed(line(TextLine::PluralRule)));
 }
 
 void install(const TextTable& table)

@@ -8,19 +8,22 @@
 
 namespace TipPrintout {
 
-QDate nextDrawDate(const QDate& shownDraw, bool saturdayDraws, bool wednesdayDraws)
+QDate nextDrawDate(const QDate& from, bool saturdayDraws, bool wednesdayDraws)
 {
-    if (!saturdayDraws || !wednesdayDraws)
-        return shownDraw.addDays(7);
-    return shownDraw.addDays(DateSerial::weekday(shownDraw) == DateSerial::Wednesday ? 3 : 4);
+    const bool saturdays = saturdayDraws || !wednesdayDraws;
+    for (QDate day = from; day < from.addDays(7); day = day.addDays(1)) {
+        if ((saturdays && day.dayOfWeek() == Qt::Saturday) || (wednesdayDraws && day.dayOfWeek() == Qt::Wednesday))
+            return day;
+    }
+    return from;
 }
 
 std::optional<QStringList> lines(const TipRows& rows, const QDate& nextDraw,
-                                 const QString& tippWord, const QLocale& locale, QString* error)
+                                 const QString& rowLabel, const QLocale& locale, QString* error)
 {
     QStringList out;
     out << UiText::line(TextLine::PrintoutHeading)
-               .arg(QStringLiteral("Vellhorns Numerant.de"),
+               .arg(QStringLiteral("Numerant"),
                     locale.dayName(nextDraw.dayOfWeek(), QLocale::LongFormat) + QLatin1Char(' ')
                         + nextDraw.toString(QStringLiteral("dd.MM.yy")))
         << QString(46, QLatin1Char('~')) << QString();
@@ -29,7 +32,7 @@ std::optional<QStringList> lines(const TipRows& rows, const QDate& nextDraw,
         const auto& row = rows[r];
         if (row[0].isEmpty())
             continue;
-        QString line = QStringLiteral("%1. ").arg(r + 1, 2) + tippWord + QStringLiteral(": ");
+        QString line = rowLabel.arg(r + 1, 2) + QStringLiteral(": ");
         for (std::size_t k = 0; k < row.size(); ++k) {
             bool ok = false;
             const int number = row[k].trimmed().toInt(&ok);

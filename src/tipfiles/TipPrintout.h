@@ -11,18 +11,19 @@
 // tilde line, an empty line, then one line per filled row of the board.
 namespace TipPrintout {
 
-// The draw after the shown one: with both draw days on, Wednesday is followed
-// by Saturday (+3) and any other day by Wednesday (+4); with only one draw day
-// the same weekday a week later.
-QDate nextDrawDate(const QDate& shownDraw, bool saturdayDraws, bool wednesdayDraws);
+// The first draw day from `from` on (that day itself when it is one): a
+// Saturday or Wednesday as the draw days are ticked; Saturday when neither is.
+// The printout is for the draw the user can still play, however old the
+// database is.
+QDate nextDrawDate(const QDate& from, bool saturdayDraws, bool wednesdayDraws);
 
-// Builds the lines. `tippWord` is the interface's word for a tip ("Tipp"), and
-// `locale` gives the full weekday name of the header in the interface
-// language. A row is listed when its first cell is not empty; such a row with
+// Builds the lines. `rowLabel` names a row in the interface language, with
+// %1 for its number ("%1. Tipp", "Tip %1"), and `locale` gives the full
+// weekday name of the header in the interface language. A row is listed when its first cell is not empty; such a row with
 // a cell that is not a whole number makes the whole printout fail: nullopt,
 // with the reason in *error.
 std::optional<QStringList> lines(const TipRows& rows, const QDate& nextDraw,
-                                 const QString& tippWord, const QLocale& locale,
+                                 const QString& rowLabel, const QLocale& locale,
                                  QString* error = nullptr);
 
 // Writes the lines with CR LF in UTF-8, replacing the file only when all was

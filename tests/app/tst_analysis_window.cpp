@@ -9,6 +9,7 @@
 #include "platform/Chart1.h"
 #include "text/TextLine.h"
 #include "text/TextTable.h"
+#include "text/UiText.h"
 
 #include "WindowFixture.h"
 
@@ -55,6 +56,8 @@ private slots:
     void backtestClassesWithTheTicketNumber();
     void backtestPasses_data();
     void backtestPasses();
+    void backtestFromTheLastDraw_data();
+    void backtestFromTheLastDraw();
     void backtestOverTheRealHistory_data();
     void backtestOverTheRealHistory();
     void backtestKeepsTipsWithoutAThree();
@@ -68,6 +71,8 @@ private slots:
     void comparisonNoAtFoundMessage();
     void comparisonShowsWhatMatchedBeforeAsking();
     void comparisonBadThreshold();
+    void comparisonLeavesTheBoard_data();
+    void comparisonLeavesTheBoard();
 
     void missingDatabase_data();
     void missingDatabase();
@@ -142,11 +147,11 @@ void AnalysisWindowTest::backtestReport()
     click(QStringLiteral("BitBtn9"));
 
     // The first pass sees 05.12, the first draw from 02.12, and rates 09.12;
-    // then 12.12, and 12.12 once more when the date no longer moves.
+    // the second rates 12.12, the last draw, and no pass rates it again.
     // Row 1 hits 1 on 09.12, row 2 hits 5 on 09.12, both nothing on 12.12.
     const QStringList expected{
-        "Aktuelle Einstellung brachten für Sa. bzw. Mi.",
-        "0x\t=>\t4\t=>\t0",
+        window_->text(TextLine::SettingsBrought),
+        "0x\t=>\t2\t=>\t0",
         "0x + Bonus\t=>\t0\t=>\t0",
         "1x\t=>\t0\t=>\t1",
         "1x + Bonus\t=>\t0\t=>\t0",
@@ -170,7 +175,7 @@ void AnalysisWindowTest::backtestReport()
         "Gewinnklasse 9\t=>\t0,0\t=>\t0,0",
         window_->text(TextLine::BacktestClassesByChance),
         "",
-        "3 Ziehungen",
+        "2 Durchgänge",
         "",
     };
     const QStringList lines = reportLines();
@@ -186,11 +191,12 @@ void AnalysisWindowTest::backtestReport()
     QVERIFY(dialogs_.inputPrompts[0].startsWith(window_->text(30) + " (1-99999999)?|"
                                                 + window_->text(31) + "|"));
     QCOMPARE(window_->statusPanel(1), window_->text(31) + QStringLiteral(" 12345"));
-    QCOMPARE(generated_, 3);
-    QCOMPARE(randomAtStart_, QList<quint32>(3, Random(12345).next32()));
+    QCOMPARE(generated_, 2);
+    QCOMPARE(randomAtStart_, QList<quint32>(2, Random(12345).next32()));
     // The comparison with chance closes the report with its p-value.
     QVERIFY(lines[lines.size() - 3].contains(QStringLiteral("; p = ")));
-    QVERIFY(lines[lines.size() - 2].startsWith(QStringLiteral("Die Parameter waren ")));
+    QVERIFY(lines[lines.size() - 2] == window_->text(TextLine::ChanceBetter)
+            || lines[lines.size() - 2] == window_->text(TextLine::ChanceNotBetter));
     // The weighting dialog stays shut during the run; the box comes back.
     QVERIFY(!editPoolDuringRun_);
     QVERIFY(checkBox20()->isChecked());
@@ -239,17 +245,15 @@ void AnalysisWindowTest::backtestPasses_data()
     QTest::addColumn<int>("passes");
     QTest::addColumn<int>("weekendPasses");
 
-    // 3 days: 09.12, 12.12, 12.12 again when the date no longer moves.
-    QTest::newRow("both boxes, from a draw") << QDate(2020, 12, 5) << true << 3 << 2;
+    // 3 days: 09.12, 12.12; no draw after 12.12, so no third pass.
+    QTest::newRow("both boxes, from a draw") << QDate(2020, 12, 5) << true << 2 << 1;
     // The first draw from 02.12 is 05.12, which the first pass sees.
-    QTest::newRow("both boxes, from the days before a draw") << QDate(2020, 12, 2) << true << 3 << 2;
+    QTest::newRow("both boxes, from the days before a draw") << QDate(2020, 12, 2) << true << 2 << 1;
     // The first draw from 06.12 is 09.12: the first pass sees it and rates
     // 12.12, never 09.12 itself.
-    QTest::newRow("both boxes, from the day after a draw") << QDate(2020, 12, 6) << true << 2 << 2;
-    // 6 days: 09.12 (first from 08.12), 12.12 (from 15.12: the last), 12.12.
-    QTest::newRow("one box: 6 days") << QDate(2020, 12, 2) << false << 3 << 2;
-    // The last draw is the one the pass sees: rated once, as the last pass.
-    QTest::newRow("after the last draw: one pass") << QDate(2021, 3, 1) << true << 1 << 1;
+    QTest::newRow("both boxes, from the day after a draw") << QDate(2020, 12, 6) << true << 1 << 1;
+    // 6 days: 09.12 (first from 08.12), 12.12 (from 15.12: the last).
+    QTest::newRow("one box: 6 days") << QDate(2020, 12, 2) << false << 2 << 1;
 }
 
 void AnalysisWindowTest::backtestPasses()
@@ -271,7 +275,7 @@ void AnalysisWindowTest::backtestPasses()
     click(QStringLiteral("BitBtn9"));
 
     const QStringList lines = reportLines();
-    QVERIFY(lines.contains(QStringLiteral("%1 Ziehungen").arg(passes)));
+    QVERIFY(lines.contains(UiText::counted(TextLine::BacktestPasses, {passes}).arg(passes)));
     // Every pass rates the one row once, on a weekend draw or not.
     int weekend = 0;
     int other = 0;
@@ -285,22 +289,53 @@ void AnalysisWindowTest::backtestPasses()
     QCOMPARE(other, passes - weekendPasses);
 
     // Each pass rates the draw the next one sees; none rates a draw its
-    // generation could see, but for the last, which rates the last stored
-    // draw once more.
+    // generation could see, and the last stored draw is rated once.
     QCOMPARE(seen.size(), passes);
     const QList<QDate> rated = seen.mid(1) << window_->datenbankPage()->endDate();
-    for (int pass = 0; pass + 1 < passes; ++pass)
+    for (int pass = 0; pass < passes; ++pass)
         QVERIFY2(rated[pass] > seen[pass], qPrintable(seen[pass].toString(Qt::ISODate)));
     QCOMPARE(rated.constLast(), QDate(2020, 12, 12));
+    QCOMPARE(rated.count(QDate(2020, 12, 12)), 1);
+}
+
+void AnalysisWindowTest::backtestFromTheLastDraw_data()
+{
+    QTest::addColumn<QDate>("start");
+    QTest::newRow("on the last draw") << QDate(2020, 12, 12);
+    QTest::newRow("after the last draw") << QDate(2021, 3, 1);
+}
+
+// Nothing after the draw the first pass would see: the user is told so, no
+// tips are made and no report is written.
+void AnalysisWindowTest::backtestFromTheLastDraw()
+{
+    QFETCH(QDate, start);
+    QVERIFY(writeDraws(threeDraws()));
+    window_->datenbankPage()->setEndDate(start);
+    setRow(1, {"40", "41", "42", "43", "44", "45"});
+    fixedGenerator();
+    dialogs_.inputAnswers.enqueue(QStringLiteral("7"));
+
+    click(QStringLiteral("BitBtn9"));
+
+    QCOMPARE(generated_, 0);
+    QCOMPARE(dialogs_.messages,
+             QStringList{window_->text(TextLine::BacktestNoLaterDraw).arg(QStringLiteral("12.12.2020"))});
+    QVERIFY(!QFile::exists(reportPath(QStringLiteral("Test.txt"))));
+    QVERIFY(shownReports().isEmpty());
+    QCOMPARE(window_->tipBoard()->cellText(1, 1), QStringLiteral("40"));
+    QVERIFY(!window_->isBusy());
 }
 
 void AnalysisWindowTest::backtestOverTheRealHistory_data()
 {
     QTest::addColumn<QDate>("start");
     QTest::addColumn<int>("passes");
-    QTest::newRow("Saturday 19.11.1994, a draw") << QDate(1994, 11, 19) << 3000;
+    // A pass counts only when it rates a draw after all its generation saw:
+    // none rates the last stored draw (22.08.2026) a second time.
+    QTest::newRow("Saturday 19.11.1994, a draw") << QDate(1994, 11, 19) << 2999;
     // The draw of Wednesday 23.11 is the first the run sees: one pass fewer.
-    QTest::newRow("Sunday 20.11.1994, no draw") << QDate(1994, 11, 20) << 2999;
+    QTest::newRow("Sunday 20.11.1994, no draw") << QDate(1994, 11, 20) << 2998;
 }
 
 void AnalysisWindowTest::backtestOverTheRealHistory()
@@ -319,7 +354,7 @@ void AnalysisWindowTest::backtestOverTheRealHistory()
     click(QStringLiteral("BitBtn9"));
 
     const QStringList lines = reportLines();
-    QVERIFY(lines.contains(QStringLiteral("%1 Ziehungen").arg(passes)));
+    QVERIFY(lines.contains(UiText::counted(TextLine::BacktestPasses, {passes}).arg(passes)));
     QCOMPARE(generated_, passes);
     // The passes before 22.05.1999 count hits only, the later ones classes too.
     QVERIFY(lines.contains(window_->text(TextLine::NoClassTable)));
@@ -331,8 +366,8 @@ void AnalysisWindowTest::backtestKeepsTipsWithoutAThree()
     QVERIFY(writeDraws(threeDraws()));
     window_->datenbankPage()->setEndDate(QDate(2020, 12, 2));
     control<QCheckBox>(QStringLiteral("CheckBox31"))->setChecked(true);
-    // Each run writes other numbers: 5 hits on 09.12, none on 12.12, so the
-    // third pass keeps the tips of the second.
+    // Each run writes other numbers: 5 hits on 09.12, so the second pass
+    // makes new tips, which hit nothing on 12.12.
     QList<QStringList> runs{{"1", "2", "3", "4", "5", "49"},
                             {"13", "14", "15", "16", "18", "19"},
                             {"40", "41", "42", "43", "44", "45"}};
@@ -343,7 +378,7 @@ void AnalysisWindowTest::backtestKeepsTipsWithoutAThree()
     click(QStringLiteral("BitBtn9"));
 
     QCOMPARE(generated_, 2);
-    QCOMPARE(reportLines().value(1), QStringLiteral("0x\t=>\t2\t=>\t0"));
+    QCOMPARE(reportLines().value(1), QStringLiteral("0x\t=>\t1\t=>\t0"));
     // Then the user's own tips are back.
     QCOMPARE(window_->tipBoard()->cellText(1, 1), QStringLiteral("7"));
 }
@@ -449,9 +484,9 @@ void AnalysisWindowTest::generatorButtonStopsTheBacktest()
     QCOMPARE(window_->lottotippPage()->generateCaption(), idleCaption);
     // A pass that was running finished all its rows and was counted.
     QCOMPARE(lastPassFull, passesDone > 0);
-    QVERIFY(reportLines().contains(QStringLiteral("%1 Ziehungen").arg(passesDone)));
+    QVERIFY(reportLines().contains(UiText::counted(TextLine::BacktestPasses, {passesDone}).arg(passesDone)));
     QCOMPARE(reportLines().value(reportLines().size() - 2),
-             QStringLiteral("Die Analyse wurde vorzeitig angehalten, nach %1 Durchgängen.").arg(passesDone));
+             UiText::counted(TextLine::AnalysisStopped, {passesDone}).arg(passesDone));
 }
 
 void AnalysisWindowTest::reportThatCannotBeWritten()
@@ -461,7 +496,7 @@ void AnalysisWindowTest::reportThatCannotBeWritten()
     QVERIFY(writeDraws(threeDraws()));
     for (const QString& name : {QStringLiteral("Test.txt"), QStringLiteral("Test.rtf")})
         QVERIFY(QDir(home_).mkdir(name));
-    window_->datenbankPage()->setEndDate(QDate(2020, 12, 12));
+    window_->datenbankPage()->setEndDate(QDate(2020, 12, 5));
     dialogs_.inputAnswers << QStringLiteral("1") << QStringLiteral("7");
 
     click(QStringLiteral("BitBtn9"));
@@ -503,15 +538,16 @@ void AnalysisWindowTest::comparisonReport()
     QCOMPARE(shown.size(), 4 * 8 + 3);
     QCOMPARE(shown.value(4), QStringLiteral("3x    =>1"));
 
-    // The window: the tip tab in front, row 1 the last reference (25.01),
-    // the draw after it current, the locked row kept, the unlocked cleared.
+    // The window: the tip tab in front, the draw after the last reference
+    // (25.01) current, the board as the user left it.
     QCOMPARE(window_->PageControl1->currentWidget(), window_->lottotippPage());
     QCOMPARE(window_->session().drawDate, DateSerial::fromDate(QDate(2020, 2, 1)));
     QCOMPARE(window_->session().position, 4);
     QCOMPARE(window_->datenbankPage()->endDate(), QDate(2020, 2, 1));
-    QCOMPARE(window_->tipBoard()->cellText(1, 2), QStringLiteral("30"));
+    QCOMPARE(window_->tipBoard()->cellText(1, 2), QString());
     QCOMPARE(window_->tipBoard()->cellText(5, 1), QStringLiteral("1"));
-    QCOMPARE(window_->tipBoard()->cellText(6, 1), QString());
+    QCOMPARE(window_->tipBoard()->cellText(6, 1), QStringLiteral("7"));
+    QVERIFY(window_->tipBoard()->isLocked(5));
     QCOMPARE(window_->session().workingDate, DateSerial::fromDate(QDate(2019, 1, 1)));
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
 }
@@ -562,12 +598,58 @@ void AnalysisWindowTest::comparisonShowsWhatMatchedBeforeAsking()
         "Durchgang 3: 18.01.2020 (50 %) | 18.01.2020 | 1 2 20 21 22 23 | 2 hits | 2020-01-04",
         "Durchgang 3: 18.01.2020 (50 %) | 18.01.2020 | 1 2 20 21 22 23 | 2 hits | 2020-01-11",
     }));
-    // No at the third: the window stays as the question showed it.
+    // No at the third: the draw the question showed stays current, the
+    // board is the user's again.
     QCOMPARE(window_->session().drawDate, DateSerial::fromDate(QDate(2020, 1, 11)));
     QCOMPARE(window_->session().position, 1);
-    QCOMPARE(window_->tipBoard()->cellText(1, 3), QStringLiteral("20"));
-    QCOMPARE(window_->tipBoard()->hitsText(1), QStringLiteral("2"));
+    QCOMPARE(window_->tipBoard()->cellText(1, 3), QString());
     QVERIFY(!QFile::exists(reportPath(QStringLiteral("Test.rtf"))));
+}
+
+void AnalysisWindowTest::comparisonLeavesTheBoard_data()
+{
+    QTest::addColumn<QString>("threshold");
+    QTest::addColumn<QList<bool>>("answers"); // at each found message
+    QTest::newRow("to the end, nothing found") << "7" << QList<bool>{};
+    QTest::newRow("to the end past found draws") << "2" << QList<bool>{true, true, true};
+    QTest::newRow("declined at a found draw") << "2" << QList<bool>{true, false};
+}
+
+// Twelve rows of the user's, two of them locked: however the comparison
+// ends, the board holds them as before, rated against the draw now current.
+void AnalysisWindowTest::comparisonLeavesTheBoard()
+{
+    QFETCH(QString, threshold);
+    QFETCH(QList<bool>, answers);
+    QVERIFY(writeDraws(fiveSaturdays()));
+    window_->datenbankPage()->setEndDate(QDate(2020, 1, 4));
+    for (int r = 1; r <= 12; ++r)
+        setRow(r, {QString::number(r), QString::number(r + 13), QString::number(r + 20),
+                   QString::number(r + 27), QString::number(r + 30), QString::number(r + 37)});
+    window_->tipBoard()->toggleLock(3);
+    window_->tipBoard()->toggleLock(12);
+    const TipBoard::Cells before = window_->tipBoard()->cells();
+    dialogs_.inputAnswers.enqueue(threshold);
+    for (bool answer : answers)
+        dialogs_.yesNoAnswers.enqueue(answer);
+
+    click(QStringLiteral("BitBtn19"));
+
+    QCOMPARE(dialogs_.questions.size(), answers.size());
+    QVERIFY(!window_->isBusy());
+    QVERIFY(window_->tipBoard()->cells() == before);
+    QVERIFY(window_->tipBoard()->isLocked(3));
+    QVERIFY(window_->tipBoard()->isLocked(12));
+    // The hits beside the rows are those of the rows shown.
+    const Draw current = fiveSaturdays()[std::size_t(window_->session().position)];
+    for (int r = 1; r <= 12; ++r) {
+        int hits = 0;
+        for (int k = 1; k <= 6; ++k)
+            for (int i = 0; i < 6; ++i)
+                hits += window_->tipBoard()->cellText(r, k).toInt() == current.number(i) ? 1 : 0;
+        QVERIFY2(window_->tipBoard()->hitsText(r).startsWith(QString::number(hits)),
+                 qPrintable(QStringLiteral("row %1: %2").arg(r).arg(window_->tipBoard()->hitsText(r))));
+    }
 }
 
 void AnalysisWindowTest::comparisonBadThreshold()
@@ -674,7 +756,7 @@ void AnalysisWindowTest::secondClickStops()
         QCOMPARE(window_->statusPanel(0), QStringLiteral("Die Suche wurde angehalten."));
         QVERIFY(window_->chart()->bars(Chart1::Series2).isEmpty());
     } else if (button == "BitBtn9") {
-        QCOMPARE(reportLines().value(15), QStringLiteral("0 Ziehungen"));
+        QCOMPARE(reportLines().value(15), QStringLiteral("0 Durchgänge"));
         QCOMPARE(reportLines().value(reportLines().size() - 2), stopped);
     } else {
         QVERIFY(readFile(reportPath(QStringLiteral("Test.rtf"))).contains(stopped.toUtf8().replace("ä", "\\u228\\'e4") + "\\par"));

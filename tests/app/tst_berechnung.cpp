@@ -139,7 +139,7 @@ void TestBerechnung::defaultValues_data()
     check("CheckBox23", "maximal zugelassene Anzahl von Zahlen der vorvorletzten Ziehung ",
           lastDrawHint, true);
     field("UpDown11", "Edit84", 0, 5, 2);
-    check("CheckBox9", "Tipp enspricht noch keiner Ziehung der Datenbank nit ", databaseHint, true);
+    check("CheckBox9", "Tipp entspricht noch keiner Ziehung der Datenbank mit ", databaseHint, true);
     field("UpDown6", "Edit42", 4, 6, 5,
           "Setzen Sie den Wert auf 5 oder 6 falls Sie die komplette Datenbank verwenden");
     label("Label76", "Richtigen");
@@ -157,12 +157,12 @@ void TestBerechnung::defaultValues_data()
     field("UpDown1", "Edit37", 21, 279, 50);
     field("UpDown2", "Edit38", 21, 279, 250);
     label("Label88",
-          "Die Quersummerverteilung der vergangenen Ziehungen sehen Sie im Diagramm unter QS  ");
-    check("CheckBox22", "mindest Anzahl von Primzahlen in jedem Tipp", {}, false);
+          "Die Quersummenverteilung der vergangenen Ziehungen sehen Sie im Diagramm unter QS  ");
+    check("CheckBox22", "Mindestanzahl von Primzahlen in jedem Tipp", {}, false);
     field("UpDown10", "Edit83", 0, 6, 2);
-    check("CheckBox25", "mindest Anzahl von geraden Zahlen in jedem Tipp", {}, false);
+    check("CheckBox25", "Mindestanzahl von geraden Zahlen in jedem Tipp", {}, false);
     field("UpDown15", "Edit89", 0, 6, 2);
-    check("CheckBox26", "mindest Anzahl ungeraden Zahlen in jedem Tipp", {}, false);
+    check("CheckBox26", "Mindestanzahl von ungeraden Zahlen in jedem Tipp", {}, false);
     field("UpDown16", "Edit90", 0, 6, 2);
     check("CheckBox8", "eine Paarbildung pro Tipp erzwingen", {}, false);
     check("CheckBox18", "keine Dreier , Vierer... Paare", {}, true);

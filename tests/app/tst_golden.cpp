@@ -16,6 +16,7 @@
 #include "generator/HistoryIndex.h"
 #include "generator/Random.h"
 #include "generator/TipGeneration.h"
+#include "text/TextLine.h"
 #include "text/UiText.h"
 #include "platform/UpDown.h"
 
@@ -255,7 +256,9 @@ void GoldenTest::backtestReportWithoutWindow()
     const BacktestOutcome outcome = runBacktest(history_, setup, Random::global(), host);
 
     const QStringList lines = Backtest::report(
-        outcome.counts, {UiText::line(33), UiText::line(1), UiText::line(71)}, outcome.stopped);
+        outcome.counts,
+        {UiText::line(TextLine::SettingsBrought), UiText::line(TextLine::BacktestPasses), UiText::line(TextLine::AnalysisStopped)},
+        outcome.stopped);
     compareWithGolden(ReportFile::textLines(lines),
                       QStringLiteral("backtest-%1-%2.txt").arg(start.toString(Qt::ISODate), seed));
 }

@@ -20,7 +20,9 @@
 #include "app/pages/LottotippPage.h"
 #include "app/pages/TipBoard.h"
 #include "draws/DrawText.h"
+#include "platform/Chart1.h"
 #include "text/LanguageItem.h"
+#include "text/TextLine.h"
 #include "text/MasterList.h"
 #include "text/MasterListWriter.h"
 #include "text/TextLines.h"
@@ -31,6 +33,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTest>
@@ -240,13 +243,14 @@ void LanguageWindowTest::languageSwitchKeepsDrawAndQtTexts_data()
     QTest::addColumn<QString>("menuItem");
     QTest::addColumn<int>("sprache");
     QTest::addColumn<QString>("qtCode"); // Qt's own catalogue for the language
+    QTest::addColumn<QString>("fee");    // the one-day fee field, 0,50 typed
 
-    QTest::newRow("Deutsch") << "Deutsch1" << 0 << "de";
-    QTest::newRow("Englisch") << "Englisch1" << 1 << "";
-    QTest::newRow("Französisch") << "Franzsisch1" << 2 << "fr";
-    QTest::newRow("Spanisch") << "Spanisch1" << 3 << "es";
-    QTest::newRow("Tschechisch") << "schechisch1" << 7 << "cs";
-    QTest::newRow("Polnisch") << "Polnisch1" << 8 << "pl";
+    QTest::newRow("Deutsch") << "Deutsch1" << 0 << "de" << "0,50";
+    QTest::newRow("Englisch") << "Englisch1" << 1 << "" << "0.50";
+    QTest::newRow("Französisch") << "Franzsisch1" << 2 << "fr" << "0,50";
+    QTest::newRow("Spanisch") << "Spanisch1" << 3 << "es" << "0,50";
+    QTest::newRow("Tschechisch") << "schechisch1" << 7 << "cs" << "0,50";
+    QTest::newRow("Polnisch") << "Polnisch1" << 8 << "pl" << "0,50";
 }
 
 void LanguageWindowTest::languageSwitchKeepsDrawAndQtTexts()
@@ -254,6 +258,7 @@ void LanguageWindowTest::languageSwitchKeepsDrawAndQtTexts()
     QFETCH(QString, menuItem);
     QFETCH(int, sprache);
     QFETCH(QString, qtCode);
+    QFETCH(QString, fee);
 
     // The master list puts the design captions back, "QS: " among them.
     QVERIFY(QDir().mkpath(landDir()));
@@ -267,8 +272,19 @@ void LanguageWindowTest::languageSwitchKeepsDrawAndQtTexts()
         window_->tipBoard()->setCellText(1, k, QString::number(k * 2));
     window_->SpeedButton5Click();
     QCOMPARE(window_->tipBoard()->hitsText(1), QStringLiteral("1"));
+    window_->SpeedButton2Click(); // a chart on screen
+    window_->chart()->setAxisTitles(QStringLiteral("x"), QStringLiteral("y"));
+    window_->PageControl1->findChild<QLineEdit*>(QStringLiteral("Edit81"))->setText(QStringLiteral("0,50"));
+    window_->form3()->setWindowTitle(QString());
 
     window_->findChild<QAction*>(menuItem)->trigger();
+
+    // What was on screen before follows the switch: the chart's words, the
+    // entry dialog's title, the amounts.
+    QCOMPARE(window_->chart()->bottomTitle(), window_->text(TextLine::ChartNumber));
+    QCOMPARE(window_->chart()->leftTitle(), window_->text(TextLine::ChartHowOften));
+    QCOMPARE(window_->form3()->windowTitle(), window_->text(TextLine::EntryTitle));
+    QCOMPARE(window_->PageControl1->findChild<QLineEdit*>(QStringLiteral("Edit81"))->text(), fee);
 
     QCOMPARE(window_->Sprache, sprache);
     auto label = [this](const char* name) {

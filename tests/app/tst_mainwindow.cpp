@@ -1,8 +1,11 @@
 #include "WindowFixture.h"
 #include "app/dialogs/TForm3.h"
+#include "app/pages/BerechnungPage.h"
 #include "app/pages/LottotippPage.h"
+#include "app/pages/SystemPage.h"
 #include "app/pages/TipBoard.h"
 #include "platform/RadioGroup.h"
+#include "text/TextLine.h"
 
 #include <QAction>
 #include <QApplication>
@@ -11,6 +14,7 @@
 #include <QFile>
 #include <QDateEdit>
 #include <QFile>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -50,8 +54,10 @@ private slots:
     void unopenableFileIsNamedToUser();
     void keysWorkFromAnyField_data();
     void keysWorkFromAnyField();
-    void ctrlTabPassesOverHiddenPages_data();
-    void ctrlTabPassesOverHiddenPages();
+    void updateKeysShownAtTheMenu();
+    void aboutNamesVersionLicenceAndData();
+    void ctrlTabWalksTheMainPages();
+    void ctrlPageDownWalksTheSubTabs();
 };
 
 void MainWindowTest::init()
@@ -106,7 +112,7 @@ void MainWindowTest::controlDefaults_data()
             << QString::fromUtf8(name) << QByteArray(property) << expected;
     };
     const QString endDateHint = QStringLiteral(
-        "Dieses Datum gilt als ENddatum für die Berechnung, Ziehungen danach werden nicht "
+        "Dieses Datum gilt als Enddatum für die Berechnung, Ziehungen danach werden nicht "
         "berücksichtigt");
     const QDate earliest(1994, 11, 19);
 
@@ -157,9 +163,9 @@ void MainWindowTest::controlDefaults_data()
     row("BitBtn8", "text", QStringLiteral("Eingeben"));
     row("BitBtn8", "toolTip", QStringLiteral("manuelle eingaben der Ziehungsdaten."));
     row("BitBtn9", "text",
-        QStringLiteral("Historische Analyse der Parameter beginnenden mit oben gewähltem Datum"));
+        QStringLiteral("Historische Analyse der Parameter beginnend mit dem oben gewählten Datum"));
     row("BitBtn19", "text",
-        QStringLiteral("Historische Analyse beginnend mit dem oben gewähltem Datum"));
+        QStringLiteral("Historische Analyse beginnend mit dem oben gewählten Datum"));
     row("BitBtn19", "toolTip",
         QStringLiteral("Berechnung und Erfolg beginnend mit dem oben gewählten Datum"));
     row("Button5", "text", QStringLiteral("Ausstehende"));
@@ -251,7 +257,7 @@ void MainWindowTest::menuInOrder()
     // Each in its own language, so a user finds theirs from any other.
     QCOMPARE(captions, QStringList({"Deutsch", "English", "Français", "Español", "Türkçe", "Русский", "Polski",
                                     "Čeština", "Nederlands"}));
-    QCOMPARE(window_->Hilfe1->menu()->actions(), QList<QAction*>{window_->Dokumentationanzeigen1});
+    QCOMPARE(window_->Hilfe1->menu()->actions(), (QList<QAction*>{window_->Dokumentationanzeigen1, window_->UeberNumerant1}));
 }
 
 void MainWindowTest::manualOpensFromHomeElseDelivered_data()
@@ -549,15 +555,20 @@ void MainWindowTest::keysWorkFromAnyField_data()
 {
     QTest::addColumn<QString>("field");  // has the focus
     QTest::addColumn<QKeySequence>("key");
-    QTest::addColumn<QString>("action"); // triggered by the key
+    QTest::addColumn<QString>("action"); // triggered by the key; empty: none, the field selects its text
 
-    // A text field would take Ctrl+A for itself (select all).
+    // In a field that takes text Ctrl+A selects all; elsewhere it updates.
     const QKeySequence ctrlA(Qt::CTRL | Qt::Key_A);
     const QKeySequence f5(Qt::Key_F5);
-    QTest::newRow("Ctrl+A in a tip cell") << "Edit1" << ctrlA << "Aktualisieren1";
-    QTest::newRow("Ctrl+A in the date field") << "DateTimePicker1" << ctrlA << "Aktualisieren1";
-    QTest::newRow("Ctrl+A in a parameter") << "Edit80" << ctrlA << "Aktualisieren1";
+    QTest::newRow("Ctrl+A in the Losnummer") << "LosnummerEdit" << ctrlA << "";
+    QTest::newRow("Ctrl+A in a tip cell") << "Edit1" << ctrlA << "";
+    QTest::newRow("Ctrl+A in the date field") << "DateTimePicker1" << ctrlA << "";
+    QTest::newRow("Ctrl+A in a parameter") << "Edit80" << ctrlA << "";
+    QTest::newRow("Ctrl+A in the proxy field") << "ProxyHostEdit" << ctrlA << "";
+    QTest::newRow("Ctrl+A on the board") << "TipBoard" << ctrlA << "Aktualisieren1";
+    QTest::newRow("Ctrl+A on a button") << "SpeedButton5" << ctrlA << "Aktualisieren1";
     QTest::newRow("F5 in a tip cell") << "Edit1" << f5 << "Aktualisieren1";
+    QTest::newRow("F5 in the Losnummer") << "LosnummerEdit" << f5 << "Aktualisieren1";
     QTest::newRow("F5 in the proxy field") << "ProxyHostEdit" << f5 << "Aktualisieren1";
     QTest::newRow("Ctrl+S in a tip cell") << "Edit1" << QKeySequence(Qt::CTRL | Qt::Key_S)
                                           << "Tippspeichern1";
@@ -576,61 +587,128 @@ void MainWindowTest::keysWorkFromAnyField()
     showWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     auto* widget = window_->findChild<QWidget*>(field);
-    auto* triggered = window_->findChild<QAction*>(action);
-    QVERIFY(widget && triggered);
+    QVERIFY(widget);
     for (QWidget* page = widget; page; page = page->parentWidget())
         if (window_->PageControl1->indexOf(page) >= 0)
             window_->PageControl1->setCurrentWidget(page);
-    widget->setFocus(Qt::MouseFocusReason);
-    QTRY_VERIFY(widget->hasFocus() || widget->isAncestorOf(QApplication::focusWidget()));
+    auto* text = qobject_cast<QLineEdit*>(widget);
+    if (!text)
+        text = widget->findChild<QLineEdit*>();
+    if (text && text->text().isEmpty())
+        text->setText(QStringLiteral("123"));
+    if (text)
+        text->deselect();
+    // The board itself takes no focus: the key reaches it with no field focused.
+    if (widget->focusPolicy() == Qt::NoFocus) {
+        if (QApplication::focusWidget())
+            QApplication::focusWidget()->clearFocus();
+    } else {
+        widget->setFocus(Qt::MouseFocusReason);
+        QTRY_VERIFY(widget->hasFocus() || widget->isAncestorOf(QApplication::focusWidget()));
+    }
+    QWidget* receiver = QApplication::focusWidget() ? QApplication::focusWidget() : widget;
     int count = 0;
     QObject guard;
-    connect(triggered, &QAction::triggered, &guard, [&count] { ++count; });
     for (QAction* other : window_->findChildren<QAction*>())
-        if (other != triggered && !other->shortcuts().isEmpty())
-            connect(other, &QAction::triggered, &guard, [other] {
-                QFAIL(qPrintable(QStringLiteral("also triggered: ") + other->objectName()));
+        if (!other->shortcuts().isEmpty())
+            connect(other, &QAction::triggered, &guard, [other, action, &count] {
+                if (other->objectName() == action)
+                    ++count;
+                else
+                    QFAIL(qPrintable(QStringLiteral("triggered: ") + other->objectName()));
             });
 
-    QTest::keyClick(QApplication::focusWidget(), key[0].key(), key[0].keyboardModifiers());
+    QTest::keyClick(receiver, key[0].key(), key[0].keyboardModifiers());
 
-    QCOMPARE(count, 1);
+    QCOMPARE(count, action.isEmpty() ? 0 : 1);
+    QVERIFY(!window_->isBusy());
+    if (action.isEmpty()) {
+        QVERIFY(text);
+        QCOMPARE(text->selectedText(), text->text());
+    }
 }
 
-void MainWindowTest::ctrlTabPassesOverHiddenPages_data()
+void MainWindowTest::updateKeysShownAtTheMenu()
 {
-    QTest::addColumn<QString>("pages");
-    QTest::addColumn<int>("page"); // of PageControl1, where the keys start
-    QTest::newRow("main tabs, from Internet-Optionen") << "PageControl1" << 4;
-    QTest::newRow("inside Berechnung") << "PageControl2" << 1;
+    showWindow();
+    emit window_->Aktualisieren1->hovered();
+    QCOMPARE(window_->statusPanel(1), QStringLiteral("Aktualisieren: ")
+                                          + QKeySequence(Qt::CTRL | Qt::Key_A).toString(QKeySequence::NativeText)
+                                          + QStringLiteral(", F5"));
 }
 
-void MainWindowTest::ctrlTabPassesOverHiddenPages()
+// "Über Numerant": the program and Qt version, the licence, where the draws
+// come from, in the interface language.
+void MainWindowTest::aboutNamesVersionLicenceAndData()
 {
-    QFETCH(QString, pages);
-    QFETCH(int, page);
+    window_->UeberNumerant1->trigger();
+    QCOMPARE(dialogs_.messages.size(), 1);
+    const QString shown = dialogs_.messages.first();
+    QVERIFY(shown.startsWith(QStringLiteral("Numerant\n")));
+    QVERIFY2(shown.contains(QString::fromLatin1(qVersion())), qPrintable(shown));
+    QVERIFY(shown.contains(window_->text(TextLine::AboutLicence)));
+    QVERIFY(shown.contains(QStringLiteral("github.com/daowa89/lottery-archive")));
+}
 
+void MainWindowTest::ctrlTabWalksTheMainPages()
+{
+    // From inside Berechnung's own tabs, Ctrl+Tab goes on to the next main
+    // page; twice round, every page reached is one the user can see, and
+    // every visible one is reached.
     showWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-    auto* tabs = window_->findChild<QTabWidget*>(pages);
-    QVERIFY(tabs);
-    window_->PageControl1->setCurrentIndex(page);
-    // The last visible page: the next one along is hidden.
-    int last = tabs->count() - 1;
-    while (!tabs->isTabVisible(last))
-        --last;
-    tabs->setCurrentIndex(last);
-    auto* start = tabs->currentWidget()->findChild<QLineEdit*>();
+    QTabWidget* tabs = window_->PageControl1;
+    tabs->setCurrentWidget(window_->berechnungPage());
+    auto* start = window_->berechnungPage()->findChild<QLineEdit*>();
     QVERIFY(start);
     start->setFocus(Qt::TabFocusReason);
-
-    // Twice round: every page reached is one the user can see.
+    QSet<int> reached;
     for (int step = 0; step < 2 * tabs->count(); ++step) {
         QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : tabs;
         QTest::keyClick(focus, Qt::Key_Tab, Qt::ControlModifier);
-        QVERIFY2(tabs->isTabVisible(tabs->currentIndex()),
-                 qPrintable(tabs->currentWidget()->objectName()));
+        QVERIFY2(tabs->isTabVisible(tabs->currentIndex()), qPrintable(tabs->currentWidget()->objectName()));
+        reached << tabs->currentIndex();
     }
+    int visible = 0;
+    for (int i = 0; i < tabs->count(); ++i)
+        visible += tabs->isTabVisible(i) ? 1 : 0;
+    QCOMPARE(reached.size(), visible);
+    QCOMPARE(visible, 6);
+    // Backwards from the first page: the last visible one.
+    tabs->setCurrentIndex(0);
+    QTest::keyClick(tabs, Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(tabs->currentWidget(), static_cast<QWidget*>(window_->systemPage()));
+}
+
+void MainWindowTest::ctrlPageDownWalksTheSubTabs()
+{
+    showWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    window_->PageControl1->setCurrentWidget(window_->berechnungPage());
+    auto* inner = window_->findChild<QTabWidget*>(QStringLiteral("PageControl2"));
+    QVERIFY(inner);
+    inner->setCurrentIndex(0);
+    auto* start = inner->currentWidget()->findChild<QLineEdit*>();
+    QVERIFY(start);
+    start->setFocus(Qt::TabFocusReason);
+    int visible = 0;
+    for (int i = 0; i < inner->count(); ++i)
+        visible += inner->isTabVisible(i) ? 1 : 0;
+    QVERIFY(visible > 1);
+    QList<int> seen;
+    for (int step = 0; step < visible; ++step) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : inner, Qt::Key_PageDown,
+                        Qt::ControlModifier);
+        QVERIFY(inner->isTabVisible(inner->currentIndex()));
+        seen << inner->currentIndex();
+    }
+    // Every visible tab once, the main page left alone, and round to the first.
+    QCOMPARE(QSet<int>(seen.cbegin(), seen.cend()).size(), visible);
+    QCOMPARE(window_->PageControl1->currentWidget(), static_cast<QWidget*>(window_->berechnungPage()));
+    QCOMPARE(seen.last(), 0);
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : inner, Qt::Key_PageUp,
+                    Qt::ControlModifier);
+    QCOMPARE(inner->currentIndex(), seen.value(seen.size() - 2));
 }
 
 QTEST_MAIN(MainWindowTest)

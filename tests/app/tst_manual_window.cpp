@@ -96,6 +96,8 @@ private slots:
     void quotedCaptionsExist();
     void noAcceleratorMarks_data();
     void noAcceleratorMarks();
+    void pageCountMatchesTheWindow_data();
+    void pageCountMatchesTheWindow();
 
 private:
     QString manualText(const QString& folder, QString* error, QStringList* headings = nullptr) const;
@@ -169,14 +171,16 @@ void ManualWindowTest::quotedCaptionsExist_data()
 {
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("language");
-    QTest::newRow("German") << "manual" << "de";
-    QTest::newRow("English") << "manual/en" << "en";
+    QTest::addColumn<QString>("quotes"); // how the language quotes a caption
+    QTest::newRow("German") << "manual" << "de" << "„([^“]*)“";
+    QTest::newRow("English") << "manual/en" << "en" << "“([^”]*)”";
 }
 
 void ManualWindowTest::quotedCaptionsExist()
 {
     QFETCH(QString, folder);
     QFETCH(QString, language);
+    QFETCH(QString, quotes);
     QString error;
     QStringList headings;
     const QString text = manualText(folder, &error, &headings);
@@ -203,7 +207,7 @@ void ManualWindowTest::quotedCaptionsExist()
     };
 
     QStringList unknown;
-    static const QRegularExpression quote(QStringLiteral("„([^“]*)“"));
+    const QRegularExpression quote(quotes);
     for (const QString& heading : headings)
         known << readable(heading);
     for (const auto& match : quote.globalMatch(text)) {
@@ -212,6 +216,40 @@ void ManualWindowTest::quotedCaptionsExist()
             unknown << quoted;
     }
     QVERIFY2(unknown.isEmpty(), qPrintable(QStringLiteral("quoted, but not in the window: ") + unknown.join(QStringLiteral(" | "))));
+    // German quotation marks in the English manual would hide its quotes
+    // from this check.
+    if (language == QLatin1String("en"))
+        QVERIFY2(!text.contains(QStringLiteral("„")), "German quotation marks in the English manual");
+}
+
+void ManualWindowTest::pageCountMatchesTheWindow_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("sentence"); // captures the number word
+    QTest::addColumn<QStringList>("numbers"); // number words from one on
+    QTest::newRow("German") << "manual" << "Das Fenster hat (\\w+) Seiten"
+                            << QStringList{"eine", "zwei", "drei", "vier", "fünf", "sechs", "sieben", "acht", "neun"};
+    QTest::newRow("English") << "manual/en" << "The window has (\\w+) pages"
+                             << QStringList{"one", "two", "three", "four", "five", "six", "seven", "eight", "nine"};
+}
+
+// The manual counts the window's pages; a page added or taken away must be
+// counted there too.
+void ManualWindowTest::pageCountMatchesTheWindow()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, sentence);
+    QFETCH(QStringList, numbers);
+    QString error;
+    const QString text = manualText(folder, &error);
+    if (text.isEmpty())
+        QSKIP(qPrintable(error));
+    const QRegularExpressionMatch match = QRegularExpression(sentence).match(text.simplified());
+    QVERIFY2(match.hasMatch(), qPrintable(sentence));
+    int visible = 0;
+    for (int i = 0; i < window_->PageControl1->count(); ++i)
+        visible += window_->PageControl1->isTabVisible(i) ? 1 : 0;
+    QCOMPARE(numbers.indexOf(match.captured(1)) + 1, visible);
 }
 
 void ManualWindowTest::noAcceleratorMarks_data()
@@ -228,7 +266,7 @@ void ManualWindowTest::noAcceleratorMarks()
     const QString text = manualText(folder, &error);
     if (text.isEmpty())
         QSKIP(qPrintable(error));
-    static const QRegularExpression mark(QStringLiteral("„[^“]*&[^“]*“"));
+    static const QRegularExpression mark(QStringLiteral("(„[^“]*&[^“]*“)|(“[^”]*&[^”]*”)"));
     const QRegularExpressionMatch found = mark.match(text);
     QVERIFY2(!found.hasMatch(), qPrintable(found.captured(0)));
 }

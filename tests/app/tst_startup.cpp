@@ -1,4 +1,7 @@
 #include "app/SignalCloser.h"
+#include "app/pages/LottotippPage.h"
+#include "app/pages/TipBoard.h"
+#include "text/TextLine.h"
 #include "draws/DateSerial.h"
 #include "draws/DrawFile.h"
 #include "platform/RadioGroup.h"
@@ -217,6 +220,12 @@ void TestStartup::firstStartCreatesEmptyDatabase()
     QCOMPARE(window->databasePath(), database);
     QVERIFY(QFileInfo::exists(database));
     QCOMPARE(QFileInfo(database).size(), 0);
+    // The board says where draws come from, not that a class table is missing.
+    window->tipBoard()->setCellText(1, 1, QStringLiteral("1"));
+    for (int k = 2; k <= 6; ++k)
+        window->tipBoard()->setCellText(1, k, QString::number(k));
+    window->Komplettcheck();
+    QCOMPARE(window->lottotippPage()->ticketSummary(), window->text(TextLine::NoDrawsYet));
 }
 
 void TestStartup::existingDatabaseIsKept()

@@ -6,6 +6,7 @@
 #include "draws/DateSerial.h"
 #include "platform/Chart1.h"
 
+#include <QFileInfo>
 #include <QAction>
 #include <QChart>
 #include <QCheckBox>
@@ -54,7 +55,7 @@ private:
 namespace {
 
 const QString kOverdueCaption =
-    QStringLiteral("Welche Zahl ist überfällig, wurde also seit wievielen Ziehungen nicht gezogen?");
+    QStringLiteral("Welche Zahl ist überfällig, wurde also seit wie vielen Ziehungen nicht gezogen?");
 const QString kSuperCaption = QStringLiteral("Welche Superzahl wurde am längsten nicht gezogen?");
 
 const QDate kStart(2020, 1, 1);
@@ -184,15 +185,15 @@ void StatsWindowTest::chartControls_data()
     const QList<QPointF> pairs{{1, 0}, {2, 1}, {5, 1}, {6, 1}, {7, 1}, {8, 0}, {48, 0}};
     for (const char* control : {"Button2", "SpeedButton1", "SpeedButton21", "SpeedButton23", "Label89"})
         QTest::newRow(control) << control << 48 << 1.0 << pairs << false << false << 0.0 << 1.0
-                               << QStringLiteral("Ziehungen: 2     Paare gefunden : 4") << true;
+                               << QStringLiteral("Ziehungen: 2     Paare gefunden: 4") << true;
     const QList<QPointF> triples{{2, 0}, {5, 1}, {6, 1}, {7, 0}, {47, 0}};
     for (const char* control : {"Button3", "SpeedButton3", "SpeedButton27", "SpeedButton24", "Label91"})
         QTest::newRow(control) << control << 47 << 1.0 << triples << false << false << 0.0 << 1.0
-                               << QStringLiteral("Ziehungen: 2     Dreier gefunden : 2") << true;
+                               << QStringLiteral("Ziehungen: 2     Dreier gefunden: 2") << true;
     const QList<QPointF> quads{{5, 1}, {6, 0}, {49, 0}};
     for (const char* control : {"Button4", "SpeedButton2", "SpeedButton28", "SpeedButton25", "Label90"})
         QTest::newRow(control) << control << 49 << 1.0 << quads << false << true << 0.0 << 1.0
-                               << QStringLiteral("Ziehungen: 2     Vierer gefunden : 1") << true;
+                               << QStringLiteral("Ziehungen: 2     Vierer gefunden: 1") << true;
 
     // 5, 6, 7, 8, 20, 40 holds 2 primes, 2 odd, 4 even numbers;
     // 2, 3, 5, 7, 11, 13 holds 6 primes, 5 odd, 1 even.
@@ -292,7 +293,7 @@ void StatsWindowTest::emptySelection_data()
         << QStringLiteral("Quersummenverteilung     Ziehungen: 0    Quersumme: 0");
     QTest::newRow("start date: super number") << true << "Button8" << 10 << 0.0 << kSuperCaption;
     QTest::newRow("start date: pairs") << true << "Button2" << 48 << 0.0
-        << QStringLiteral("Ziehungen: 0     Paare gefunden : 0");
+        << QStringLiteral("Ziehungen: 0     Paare gefunden: 0");
     QTest::newRow("start date: primes") << true << "Button9" << 7 << 0.0
         << QStringLiteral("Anzahl der Primzahlen pro Tipp bei 0 Ziehungen. 0% waren Primzahlen.");
 
@@ -300,9 +301,9 @@ void StatsWindowTest::emptySelection_data()
         << QStringLiteral("Zahlenverteilung     Ziehungen: 0    Quersumme: 0");
     QTest::newRow("no weekday: overdue") << false << "SpeedButton9" << 49 << 1.0 << kOverdueCaption;
     QTest::newRow("no weekday: triples") << false << "Button3" << 47 << 0.0
-        << QStringLiteral("Ziehungen: 0     Dreier gefunden : 0");
+        << QStringLiteral("Ziehungen: 0     Dreier gefunden: 0");
     QTest::newRow("no weekday: quads") << false << "Button4" << 49 << 0.0
-        << QStringLiteral("Ziehungen: 0     Vierer gefunden : 0");
+        << QStringLiteral("Ziehungen: 0     Vierer gefunden: 0");
     QTest::newRow("no weekday: even") << false << "Button11" << 7 << 0.0
         << QStringLiteral("Anzahl der geraden Zahlen pro Tipp bei 0 Ziehungen.  0% waren Gerade.");
 }
@@ -420,7 +421,7 @@ void StatsWindowTest::captionsFollowTheTextTable()
 
     click(QStringLiteral("Button2"));
 
-    QCOMPARE(chart().bottomCaption(), QStringLiteral("Draws: 2     Pairs found : 4"));
+    QCOMPARE(chart().bottomCaption(), QStringLiteral("Draws: 2     Pairs found: 4"));
 }
 
 void StatsWindowTest::missingDatabase_data()
@@ -493,6 +494,12 @@ void StatsWindowTest::chartCanBeKept()
         page.keepAction(DiagrammPage::Keep::Save)->trigger();
     QCOMPARE(dialogs_.fileDialogs.size(), 3);
     QCOMPARE(dialogs_.fileDialogs.first().filter, window_->text(102) + "|*.png|" + window_->text(103) + "|*.svg");
+    // A name is offered (what the chart shows, today's date), and the next
+    // dialog opens where the last chart went.
+    const QString offered = dialogs_.fileDialogs.first().proposedName;
+    QVERIFY2(offered.endsWith(QDate::currentDate().toString(Qt::ISODate) + QStringLiteral(".png")), qPrintable(offered));
+    QVERIFY2(offered.size() > 15, qPrintable(offered));
+    QCOMPARE(dialogs_.fileDialogs[1].directory, QFileInfo(svg).absolutePath());
     QFile svgFile(svg);
     QVERIFY(svgFile.open(QIODevice::ReadOnly));
     QVERIFY(svgFile.readAll().contains("<svg"));

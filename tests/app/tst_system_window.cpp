@@ -6,6 +6,7 @@
 #include "systems/SystemFile.h"
 #include "systems/SystemSearch.h"
 #include "text/TextLine.h"
+#include "text/UiText.h"
 
 #include "WindowFixture.h"
 
@@ -146,7 +147,7 @@ void SystemWindowTest::choiceShowsRowsAndGuarantee()
         const ShippedSystem* entry = ShippedSystems::find(k, {hits, ifDrawn});
         QVERIFY(entry);
         rows = int(entry->rows.size());
-        const QString item = line(TextLine::SystemReduced).arg(hits).arg(ifDrawn).arg(rows);
+        const QString item = UiText::counted(TextLine::SystemReduced, {0, 0, qint64(rows)}).arg(hits).arg(ifDrawn).arg(rows);
         QVERIFY(combo->findText(item) > 0);
         combo->setCurrentIndex(combo->findText(item));
         proof = line(entry->provenMinimal ? TextLine::SystemMinimal : TextLine::SystemBestFound);
@@ -236,7 +237,7 @@ void SystemWindowTest::system010AgainstTheFirstSix()
     // 1,00 € a row in force on 04.01.2020.
     QVERIFY2(rating.contains(QStringLiteral("= 210,00 €")), qPrintable(rating));
     // The run is the one Saturday: the same counts once more.
-    const int run = int(lines.indexOf(line(TextLine::SystemRunHeading).arg(1)));
+    const int run = int(lines.indexOf(UiText::counted(TextLine::SystemRunHeading, {1}).arg(1)));
     QVERIFY2(run > 0, qPrintable(rating));
     QCOMPARE(lines.mid(run + 1, expected.size() - 1), expected.mid(1));
     // Another number makes another system: the rating of this one goes.
@@ -251,9 +252,9 @@ void SystemWindowTest::guaranteeKeptWhileNumbersChange()
     const ShippedSystem* ten = ShippedSystems::find(10, {3, 4});
     const ShippedSystem* eleven = ShippedSystems::find(11, {3, 4});
     QVERIFY(ten && eleven);
-    combo->setCurrentIndex(combo->findText(line(TextLine::SystemReduced).arg(3).arg(4).arg(ten->rows.size())));
+    combo->setCurrentIndex(combo->findText(UiText::counted(TextLine::SystemReduced, {0, 0, qint64(ten->rows.size())}).arg(3).arg(4).arg(ten->rows.size())));
     page()->numberButton(11)->click();
-    QCOMPARE(combo->currentText(), line(TextLine::SystemReduced).arg(3).arg(4).arg(eleven->rows.size()));
+    QCOMPARE(combo->currentText(), UiText::counted(TextLine::SystemReduced, {0, 0, qint64(eleven->rows.size())}).arg(3).arg(4).arg(eleven->rows.size()));
     QCOMPARE(window_->currentSystem()->rows.size(), eleven->rows.size());
     // Fewer than seven numbers offer nothing; seven again offer the full system.
     for (int n = 11; n >= 7; --n)
@@ -268,7 +269,7 @@ void SystemWindowTest::savedSystemFileReadsBack()
     QComboBox* combo = page()->systemCombo();
     const ShippedSystem* entry = ShippedSystems::find(10, {3, 4});
     QVERIFY(entry);
-    combo->setCurrentIndex(combo->findText(line(TextLine::SystemReduced).arg(3).arg(4).arg(entry->rows.size())));
+    combo->setCurrentIndex(combo->findText(UiText::counted(TextLine::SystemReduced, {0, 0, qint64(entry->rows.size())}).arg(3).arg(4).arg(entry->rows.size())));
     const QString path = home_ + QStringLiteral("mein.vls");
     platform_.dialogs.fileAnswers.enqueue(path);
     control<QPushButton>(QStringLiteral("SystemSaveButton"))->click();
@@ -400,7 +401,7 @@ void SystemWindowTest::buildOneForAnotherGuarantee()
 
     QCOMPARE(page()->buildButton()->text(), idleCaption);
     QVERIFY(control<QPushButton>(QStringLiteral("SystemBoardButton"))->isEnabled());
-    const QString name = line(TextLine::SystemBuilt).arg(hits).arg(ifDrawn).arg(rows);
+    const QString name = UiText::counted(TextLine::SystemBuilt, {0, 0, qint64(rows)}).arg(hits).arg(ifDrawn).arg(rows);
     QCOMPARE(page()->systemCombo()->currentText(), name);
     QVERIFY(page()->info().contains(line(TextLine::SystemMinimal)));
     // The steps taken depend on the search (none when the greedy start
@@ -432,7 +433,7 @@ void SystemWindowTest::shippedGuaranteeNeedsNoSearch()
     build(3, 4);
     QVERIFY(!window_->isBusy());
     QCOMPARE(page()->systemCombo()->currentText(),
-             line(TextLine::SystemReduced).arg(3).arg(4).arg(entry->rows.size()));
+             UiText::counted(TextLine::SystemReduced, {0, 0, qint64(entry->rows.size())}).arg(3).arg(4).arg(entry->rows.size()));
     QCOMPARE(page()->rating(), line(TextLine::SystemBuildShipped));
     // "6 if 6" is the full system.
     build(6, 6);
@@ -461,7 +462,7 @@ void SystemWindowTest::stoppedBuildKeepsTheBestFound()
     QCOMPARE(system->guarantee, (Guarantee{4, 5}));
     verifyProven(*system);
     QCOMPARE(page()->systemCombo()->currentText(),
-             line(TextLine::SystemBuilt).arg(4).arg(5).arg(system->rows.size()));
+             UiText::counted(TextLine::SystemBuilt, {0, 0, qint64(system->rows.size())}).arg(4).arg(5).arg(system->rows.size()));
     // Not proven minimal: the counting bound is named.
     QVERIFY(page()->info().contains(line(TextLine::SystemBestFound)));
     QVERIFY(page()->info().contains(
@@ -524,7 +525,7 @@ void SystemWindowTest::loadedSystemFile()
     platform_.dialogs.fileAnswers.enqueue(ownPath);
     control<QPushButton>(QStringLiteral("SystemLoadButton"))->click();
     QCOMPARE(page()->chosen(), own.numbers);
-    QCOMPARE(page()->systemCombo()->currentText(), line(TextLine::SystemBuilt).arg(3).arg(4).arg(1));
+    QCOMPARE(page()->systemCombo()->currentText(), UiText::counted(TextLine::SystemBuilt, {0, 0, qint64(1)}).arg(3).arg(4).arg(1));
     QCOMPARE(window_->currentSystem()->sortedRows(), own.sortedRows());
 
     // Rows the table has are its own system, not a second copy.
@@ -532,7 +533,7 @@ void SystemWindowTest::loadedSystemFile()
     control<QPushButton>(QStringLiteral("SystemLoadButton"))->click();
     QCOMPARE(page()->chosen(), shipped.numbers);
     QCOMPARE(page()->systemCombo()->currentText(),
-             line(TextLine::SystemReduced).arg(3).arg(4).arg(entry->rows.size()));
+             UiText::counted(TextLine::SystemReduced, {0, 0, qint64(entry->rows.size())}).arg(3).arg(4).arg(entry->rows.size()));
     QVERIFY(platform_.dialogs.messages.isEmpty());
 
     // A broken file and one with too many numbers change nothing.
@@ -569,7 +570,7 @@ void SystemWindowTest::systemWithoutGuaranteeLooksBack()
     QCOMPARE(SystemFile::write(path, plain), QString());
     platform_.dialogs.fileAnswers.enqueue(path);
     control<QPushButton>(QStringLiteral("SystemLoadButton"))->click();
-    QCOMPARE(page()->systemCombo()->currentText(), line(TextLine::SystemOwnPlain).arg(2));
+    QCOMPARE(page()->systemCombo()->currentText(), UiText::counted(TextLine::SystemOwnPlain, {2}).arg(2));
 
     page()->fromDate()->setDate(QDate(2020, 1, 1));
     page()->toDate()->setDate(QDate(2020, 1, 31));
@@ -578,7 +579,7 @@ void SystemWindowTest::systemWithoutGuaranteeLooksBack()
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));
     // No made-up "0 hits if 0 drawn" for a system that promises nothing.
-    QCOMPARE(lines.value(1), line(TextLine::SystemInfoPlain).arg(2));
+    QCOMPARE(lines.value(1), UiText::counted(TextLine::SystemInfoPlain, {2}).arg(2));
 }
 
 void SystemWindowTest::printShowsEveryRow()

@@ -4,6 +4,7 @@
 #include "app/pages/TipBoard.h"
 #include "draws/DateSerial.h"
 #include "platform/ReportViewer.h"
+#include "text/TextLine.h"
 
 #include "FakeDrawService.h"
 #include "WindowFixture.h"
@@ -15,7 +16,11 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QSettings>
 #include <QTest>
 #include <QToolButton>
@@ -49,6 +54,7 @@ private slots:
     void summaryUnderTheBoard();
     void costWithTheFeeOfTheDrawDays();
     void runReportHasTheRunsDraws();
+    void runReportPrintsEveryCharacter();
     void importedDrawOfTheRunIsAnnounced();
     void updatedDrawOfTheRunIsAnnounced();
     void saturdaysOnlyPresetsTheDays();
@@ -260,6 +266,15 @@ void TicketWindowTest::costWithTheFeeOfTheDrawDays()
     QCOMPARE(lines.mid(lines.size() - 2),
              (QStringList{"Einsatz je Ziehung: 11 Reihen × 1,20 € + 1,25 € (Super 6) = 14,45 €",
                           "Einsatz für 8 Ziehungen: 8 × 14,45 € + 1,00 € Gebühr = 116,60 €"}));
+    // On the board a stake line breaks only after its colon or before a
+    // "+": the sum never stands alone as if it were the fee.
+    const QString nbsp(QChar::Nbsp);
+    const QString shown = control<QLabel>(QStringLiteral("TicketSummary"))->text();
+    QVERIFY2(shown.contains(QStringLiteral("14,45") + nbsp + QStringLiteral("€ +") + nbsp + QStringLiteral("1,00") + nbsp
+                            + QStringLiteral("€") + nbsp + QStringLiteral("Gebühr") + nbsp + QStringLiteral("=") + nbsp
+                            + QStringLiteral("116,60") + nbsp + QStringLiteral("€")),
+             qPrintable(shown));
+    QVERIFY(shown.contains(QStringLiteral("Ziehungen: 8")));
 
     // One draw day takes the other fee field; a fee that is no amount is
     // said, and the stake is counted without it.
@@ -312,6 +327,63 @@ void TicketWindowTest::runReportHasTheRunsDraws()
     QCOMPARE(expected.size(), 8);
     QCOMPARE(lines.mid(2, 8), expected);
     QCOMPARE(lines.at(10), QString());
+}
+
+// Draw lines with both digit games run far past a page's width: the viewer
+// wraps them, and the printout holds every character of the report.
+void TicketWindowTest::runReportPrintsEveryCharacter()
+{
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    std::vector<Draw> draws;
+    const QDate first(2020, 12, 2); // a Wednesday
+    for (QDate day = first; day < first.addDays(28); day = day.addDays(1))
+        if (day.dayOfWeek() == Qt::Wednesday || day.dayOfWeek() == Qt::Saturday)
+            draws.push_back(makeDraw(day, {1, 2, 3, 4, 5, 6}, 0, 1));
+    QVERIFY(writeDraws(draws));
+    for (int r = 1; r <= 12; ++r)
+        setRow(r, {"1", "2", "3", QString::number(10 + r), "30", "40"});
+    typeLosnummer(QStringLiteral("1234561"));
+    control<QCheckBox>(QStringLiteral("Spiel77Box"))->click();
+    control<QCheckBox>(QStringLiteral("Super6Box"))->click();
+    control<QCheckBox>(QStringLiteral("WednesdayBox"))->click();
+    control<QDateEdit>(QStringLiteral("TicketFirstDate"))->setDate(first);
+    auto* weeks = control<QComboBox>(QStringLiteral("TicketWeeks"));
+    weeks->setCurrentIndex(3);
+    emit weeks->activated(3);
+
+    control<QToolButton>(QStringLiteral("TicketRunButton"))->click();
+
+    ReportViewer* viewer = lastReport();
+    QVERIFY(viewer);
+    auto* view = viewer->findChild<QPlainTextEdit*>();
+    QVERIFY(view);
+    QVERIFY(view->lineWrapMode() != QPlainTextEdit::NoWrap);
+    QFile file(home_ + QStringLiteral("Schein.txt"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString report = QString::fromUtf8(file.readAll());
+    QVERIFY2(report.contains(QStringLiteral("dieses Spiel.; Super 6")), qPrintable(report));
+
+    const QString pdf = dir_->filePath(QStringLiteral("Schein.pdf"));
+    dialogs_.printAnswers << pdf;
+    QPushButton* print = nullptr;
+    for (QPushButton* button : viewer->findChildren<QPushButton*>())
+        if (button->text() == window_->text(TextLine::Print))
+            print = button;
+    QVERIFY(print);
+    print->click();
+    QProcess convert;
+    convert.start(pdftotext, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+    QVERIFY(convert.waitForFinished(30000));
+    QCOMPARE(convert.exitCode(), 0);
+    // Where a line breaks, pdftotext puts a line end; blanks aside, the page
+    // holds the report's characters in the report's order, and a page number.
+    const auto bare = [](QString text) { return text.remove(QRegularExpression(QStringLiteral("\\s+"))); };
+    const QString printed = bare(QString::fromUtf8(convert.readAllStandardOutput()));
+    QVERIFY2(printed.startsWith(bare(report)), qPrintable(printed));
+    QVERIFY2(QRegularExpression(QStringLiteral("^\\d*$")).match(printed.mid(bare(report).size())).hasMatch(),
+             qPrintable(printed.mid(bare(report).size())));
 }
 
 // A draw of the running ticket that an import brings is rated and said in

@@ -120,7 +120,7 @@ void TipBoardWindowTest::clearing()
     click(QStringLiteral("SpeedButton11"));
 
     QCOMPARE(dialogs_.questions,
-             QStringList{"Alle Tipps löschen?|Sollen alle Tipps gelöscht werden??"});
+             QStringList{"Alle Tipps löschen?|Sollen alle Tipps gelöscht werden?"});
     for (int r = 1; r <= 12; ++r) {
         const bool kept = !answer || r == 2 || r == 5;
         const Cells before{"1", "2", "3", "10", "20", QString::number(30 + r)};

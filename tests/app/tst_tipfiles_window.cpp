@@ -3,11 +3,14 @@
 #include "app/pages/DatenbankPage.h"
 #include "app/pages/TipBoard.h"
 #include "draws/DateSerial.h"
+#include "text/TextLine.h"
 #include "tipfiles/TipFile.h"
+#include "tipfiles/TipPrintout.h"
 
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -298,7 +301,11 @@ void TipFilesWindowTest::printoutIsWrittenAndOpened()
     QVERIFY(dialogs_.messages.isEmpty());
 
     const QString tipp = window_->Home + QStringLiteral("Tipp.txt");
-    const QByteArray expected = "Vellhorns Numerant.de Tipp f\xc3\xbcr Mittwoch 18.03.20\r\n"
+    // The draw the user can still play, whatever draw the window shows.
+    const QDate next = TipPrintout::nextDrawDate(QDate::currentDate(), true, true);
+    const QByteArray expected = "Numerant Tipp f\xc3\xbcr "
+                                + QLocale(QLocale::German).dayName(next.dayOfWeek()).toUtf8() + ' '
+                                + next.toString(QStringLiteral("dd.MM.yy")).toUtf8() + "\r\n"
                                 "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~\r\n"
                                 "\r\n"
                                 " 1. Tipp:  3   11   19   27   38   45\r\n"
@@ -332,39 +339,38 @@ void TipFilesWindowTest::dialogsOpenWhereTheLastTipFileWas()
 
 void TipFilesWindowTest::printoutHeaderFollowsDrawDaysAndLanguage_data()
 {
-    QTest::addColumn<QDate>("shown");
     QTest::addColumn<bool>("wednesdays");
     QTest::addColumn<int>("sprache");
-    QTest::addColumn<QString>("tippWord");
-    QTest::addColumn<QString>("header");
+    QTest::addColumn<QString>("rowLabel");
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("heading");
     QTest::addColumn<QString>("firstRow");
-    const QString prefix = QStringLiteral("Vellhorns Numerant.de Tipp für ");
-    QTest::newRow("Saturday shown") << saturday << true << 0 << "Tipp"
-                                    << prefix + "Mittwoch 18.03.20" << " 1. Tipp:  3";
-    QTest::newRow("Wednesday shown") << wednesday << true << 0 << "Tipp"
-                                     << prefix + "Samstag 21.03.20" << " 1. Tipp:  3";
-    QTest::newRow("Saturdays only") << saturday << false << 0 << "Tipp"
-                                    << prefix + "Samstag 21.03.20" << " 1. Tipp:  3";
-    QTest::newRow("English") << saturday << true << 1 << "Tip"
-                             << prefix + "Wednesday 18.03.20" << " 1. Tip:  3";
-    QTest::newRow("Dutch is number 6") << wednesday << true << 6 << "Tip"
-                                       << prefix + "zaterdag 21.03.20" << " 1. Tip:  3";
+    QTest::newRow("both days") << true << 0 << "%1. Tipp" << QLocale(QLocale::German) << "Numerant Tipp für "
+                               << " 1. Tipp:  3";
+    QTest::newRow("Saturdays only") << false << 0 << "%1. Tipp" << QLocale(QLocale::German) << "Numerant Tipp für "
+                                    << " 1. Tipp:  3";
+    QTest::newRow("English") << true << 1 << "Tip %1" << QLocale(QLocale::English) << "Numerant Tipp für "
+                             << "Tip  1:  3";
+    QTest::newRow("Dutch is number 6") << true << 6 << "Tip %1" << QLocale(QLocale::Dutch) << "Numerant Tipp für "
+                                       << "Tip  1:  3";
 }
 
+// Whatever draw is shown (an old one here), the heading names the next draw
+// day from today on, in the interface's language.
 void TipFilesWindowTest::printoutHeaderFollowsDrawDaysAndLanguage()
 {
-    QFETCH(QDate, shown);
     QFETCH(bool, wednesdays);
     QFETCH(int, sprache);
-    QFETCH(QString, tippWord);
-    QFETCH(QString, header);
+    QFETCH(QString, rowLabel);
+    QFETCH(QLocale, locale);
+    QFETCH(QString, heading);
     QFETCH(QString, firstRow);
-    window_->session().drawDate = DateSerial::fromDate(shown);
+    window_->session().drawDate = DateSerial::fromDate(wednesday);
     datenbank().setSaturdays(true);
     datenbank().setWednesdays(wednesdays);
     window_->Sprache = sprache;
     QStringList texts = window_->textTable.lines();
-    texts[24] = tippWord;
+    texts[TextLine::PrintoutRow] = rowLabel;
     window_->textTable.setLines(texts);
     fill({row({"3", "11", "19", "27", "38", "45"})});
 
@@ -372,7 +378,10 @@ void TipFilesWindowTest::printoutHeaderFollowsDrawDaysAndLanguage()
     const QStringList lines =
         QString::fromUtf8(readAll(path(QStringLiteral("Tipp.txt")))).split(QStringLiteral("\r\n"));
     QVERIFY(lines.size() > 3);
-    QCOMPARE(lines[0], header);
+    const QDate next = TipPrintout::nextDrawDate(QDate::currentDate(), true, wednesdays);
+    QVERIFY(next >= QDate::currentDate());
+    QCOMPARE(lines[0], heading + locale.dayName(next.dayOfWeek()) + QLatin1Char(' ')
+                           + next.toString(QStringLiteral("dd.MM.yy")));
     QVERIFY2(lines[3].startsWith(firstRow), qPrintable(lines[3]));
 }
 

@@ -207,14 +207,14 @@ void TestUpdateWindow::answersOfOneDay_data()
                                             "Ein Tag hat höchstens eine Ziehung: Die Antwort ist beschädigt; "
                                             "von diesem Tag wurde nichts gespeichert.").arg(shownDay);
     QTest::newRow("one draw line") << "" << F::ok(d + ",3,23,31,33,35,47,9;;;\r\n")
-                                   << QStringList{"3 23 31 33 35 47 9 0"} << "Received 34 bytes" << "";
+                                   << QStringList{"3 23 31 33 35 47 9 0"} << "34 Bytes empfangen" << "";
     const QByteArray german = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")).toLatin1();
     QTest::newRow("date as older services wrote it") << "" << F::ok(german + ",3,23,31,33,35,47,9;;;\r\n")
                                                      << QStringList{"3 23 31 33 35 47 9 0"} << "" << "";
-    QTest::newRow("empty body") << "" << F::ok("") << QStringList{} << "Received 0 bytes" << "";
+    QTest::newRow("empty body") << "" << F::ok("") << QStringList{} << "0 Bytes empfangen" << "";
     QTest::newRow("500") << "" << F::status(500, "Internal Server Error") << QStringList{} << notYet << "";
     QTest::newRow("404 with its status line") << "" << F::answer(404, "Not Found", "<html>nope</html>")
-                                              << QStringList{} << "Failed : 404 Not Found" << "";
+                                              << QStringList{} << "Fehler: 404 Not Found" << "";
     QTest::newRow("plain-text notice") << "" << F::ok("Wartungsarbeiten bis 18 Uhr\r\n") << QStringList{}
                                        << "" << notADraw("Wartungsarbeiten bis 18 Uhr");
     QTest::newRow("non-numeric field") << "" << F::ok(d + ",1,2,drei,4,5,6,7;") << QStringList{} << ""
@@ -339,7 +339,7 @@ void TestUpdateWindow::requestCarriesTheFixedPathQueryAndHeaders()
     const QByteArray head = service_.heads.first().toLower();
     QVERIFY2(head.contains("\r\naccept: text/html, */*"), head.constData());
     QVERIFY2(head.contains("\r\nuser-agent: numerant"), head.constData());
-    QCOMPARE(window_->statusPanel(1), QStringLiteral("Not guarantee the accuracy of the numbers!"));
+    QCOMPARE(window_->statusPanel(1), QStringLiteral("Keine Gewähr für die Richtigkeit der Zahlen!"));
     // During the update the draw line shows three blanks after the date;
     // the rating at the end then shows the same draw as the current one.
     QCOMPARE(window_->session().numbers[6], 47);

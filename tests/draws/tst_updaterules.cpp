@@ -221,8 +221,8 @@ void TestUpdateRules::texts()
 {
     QCOMPARE(query(QDate(2026, 1, 3)), QStringLiteral("Programm=Orbisa&Datum=20260103"));
     QCOMPARE(notYetText(QDate(2026, 1, 3)), QStringLiteral("03.01.2026 noch nicht da!"));
-    QCOMPARE(failedText(404, QStringLiteral("Not Found")), QStringLiteral("Failed : 404 Not Found"));
-    QCOMPARE(receivedText(31), QStringLiteral("Received 31 bytes"));
+    QCOMPARE(failedText(404, QStringLiteral("Not Found")), QStringLiteral("Fehler: 404 Not Found"));
+    QCOMPARE(receivedText(31), QStringLiteral("31 Bytes empfangen"));
 }
 
 QTEST_APPLESS_MAIN(TestUpdateRules)

@@ -108,8 +108,10 @@ void TestBacktest::passesKeepTheRatedRowsForTheTest()
     QCOMPARE(counts.observed.passes.size(), std::size_t(1));
     QCOMPARE(counts.observed.passes[0].rows.size(), std::size_t(3));
     QCOMPARE(Chance::threeOrMoreTest(counts.observed.passes, 0).observed, qint64(2));
-    const QStringList lines = Backtest::report(counts, {QStringLiteral("Kopf"), QStringLiteral("Ziehungen"), QString()}, false);
-    QVERIFY2(lines.constLast().startsWith(QStringLiteral("Die Parameter waren")), qPrintable(lines.constLast()));
+    const QStringList lines = Backtest::report(counts, {QStringLiteral("Kopf"), UiText::line(TextLine::BacktestPasses), QString()}, false);
+    QVERIFY2(lines.constLast() == UiText::line(TextLine::ChanceBetter)
+                 || lines.constLast() == UiText::line(TextLine::ChanceNotBetter),
+             qPrintable(lines.constLast()));
     QVERIFY2(lines[lines.size() - 2].startsWith(QStringLiteral("Erzielt: 2 von 3 Reihen; ")),
              qPrintable(lines[lines.size() - 2]));
 }
@@ -119,7 +121,7 @@ void TestBacktest::reportText()
     BacktestCounts counts;
     counts.addPass(statistik({{0, 0, 6}, {1, 0, 3}, {3, 0, 17}, {2, 1, 1}}), makeDraw(QDate(2020, 12, 5), {1, 2, 3, 4, 5, 6}, 0), {});
     counts.addPass(statistik({{3, 0, 4}, {5, 1, 1}}), makeDraw(QDate(2020, 12, 9), {1, 2, 3, 4, 5, 6}, 0), {});
-    const QStringList lines = Backtest::report(counts, {QStringLiteral("Kopf"), QStringLiteral("Ziehungen"), QString()}, false);
+    const QStringList lines = Backtest::report(counts, {QStringLiteral("Kopf"), UiText::line(TextLine::BacktestPasses), QString()}, false);
     const QStringList expected{
         "Kopf",
         "0x\t=>\t6\t=>\t0",
@@ -146,7 +148,7 @@ void TestBacktest::reportText()
         "Gewinnklasse 9\t=>\t0,1\t=>\t0,0",
         UiText::line(TextLine::BacktestClassesByChance),
         "",
-        "2 Ziehungen",
+        "2 Durchgänge",
     };
     QCOMPARE(lines.mid(0, expected.size()), expected);
     // The comparison with chance follows and ends the report; these passes
@@ -213,7 +215,7 @@ void TestBacktest::prizeClasses()
     counts.ticketSuper = ticketSuper;
     counts.addPass(statistik({{6, 0, 1}, {3, 0, 2}, {5, 1, 1}, {2, 0, 4}}),
                    makeDraw(date, {1, 2, 3, 4, 5, 6}, bonus, super), {});
-    const QStringList lines = Backtest::report(counts, {QStringLiteral("Kopf"), QStringLiteral("Ziehungen"), QString()}, false);
+    const QStringList lines = Backtest::report(counts, {QStringLiteral("Kopf"), UiText::line(TextLine::BacktestPasses), QString()}, false);
     const qsizetype first = lines.indexOf(QStringLiteral("6x\t=>\t1\t=>\t0")) + 1;
     QVERIFY(first > 0);
     QCOMPARE(lines.mid(first, lines.indexOf(QString(), first) - first), classLines);
@@ -224,9 +226,11 @@ void TestBacktest::stoppedRunSaysSoLast()
     BacktestCounts counts;
     counts.addPass(statistik({{0, 0, 12}}), makeDraw(QDate(2020, 12, 5), {1, 2, 3, 4, 5, 6}, 7), {});
     const QStringList lines = Backtest::report(
-        counts, {QStringLiteral("Kopf"), QStringLiteral("Ziehungen"), QStringLiteral("Stopped after %1 passes.")}, true);
-    // The stop line is the interface language's, as in the status bar.
-    QCOMPARE(lines.constLast(), QStringLiteral("Stopped after 1 passes."));
+        counts, {QStringLiteral("Kopf"), UiText::line(TextLine::BacktestPasses), QStringLiteral("Stopped after %1 {%1:pass|passes}.")}, true);
+    // The stop line is the interface language's, as in the status bar, with
+    // its count's form.
+    QCOMPARE(lines.constLast(), QStringLiteral("Stopped after 1 pass."));
+    QVERIFY(lines.contains(QStringLiteral("1 Durchgang")));
 }
 
 QTEST_APPLESS_MAIN(TestBacktest)

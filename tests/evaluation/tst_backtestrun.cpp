@@ -22,15 +22,22 @@ public:
         seen << DateSerial::toDate(draws_[std::size_t(current)].datum);
         firstRandom << Random::global().next32();
     }
-    BoardRows tips() override { return tips_; }
+    BoardRows tips() override
+    {
+        rated << DateSerial::toDate(draws_[std::size_t(current_)].datum);
+        return tips_;
+    }
+    void currentChanged(int current) override { current_ = current; }
 
     int stopAtPass = 0;
     QList<QDate> seen;
+    QList<QDate> rated;
     QList<quint32> firstRandom;
 
 private:
     const std::vector<Draw>& draws_;
     BoardRows tips_;
+    int current_ = -1;
 };
 
 } // namespace
@@ -53,14 +60,18 @@ void TestBacktestRun::passes_data()
     QTest::addColumn<QDate>("current"); // at the end
 
     const QDate d1(2020, 1, 4), d2(2020, 1, 11), d3(2020, 1, 18), d4(2020, 1, 25), d5(2020, 2, 1);
-    // Each pass rates the next draw; the last pass rates the last draw again.
-    QTest::newRow("from the first draw") << d1 << false << 0 << QList<QDate>{d1, d2, d3, d4, d5} << 5 << d5;
+    // Each pass rates the next draw; the last draw is rated once, by the
+    // pass that saw the one before it.
+    QTest::newRow("from the first draw") << d1 << false << 0 << QList<QDate>{d1, d2, d3, d4} << 4 << d5;
     // From a day without a draw the next draw is current; the first pass
     // must not rate it, the generation has seen it.
-    QTest::newRow("from a Sunday") << QDate(2020, 1, 12) << false << 0 << QList<QDate>{d3, d4, d5} << 3 << d5;
+    QTest::newRow("from a Sunday") << QDate(2020, 1, 12) << false << 0 << QList<QDate>{d3, d4} << 2 << d5;
     // Three hits on 11.01 (1 2 3), then fewer: the tips stay until a pass hits three again.
-    QTest::newRow("new tips only after three hits") << d1 << true << 0 << QList<QDate>{d1, d2} << 5 << d5;
+    QTest::newRow("new tips only after three hits") << d1 << true << 0 << QList<QDate>{d1, d2} << 4 << d5;
     QTest::newRow("stopped before pass 3") << d1 << false << 3 << QList<QDate>{d1, d2} << 2 << d3;
+    // Nothing after the draw the generation would see: no pass at all.
+    QTest::newRow("from the last draw") << d5 << false << 0 << QList<QDate>{} << 0 << d5;
+    QTest::newRow("after the last draw") << QDate(2020, 3, 1) << false << 0 << QList<QDate>{} << 0 << d5;
 }
 
 void TestBacktestRun::passes()
@@ -85,6 +96,15 @@ void TestBacktestRun::passes()
     QCOMPARE(host.seen, seen);
     QCOMPARE(outcome.counts.passes, passes);
     QCOMPARE(outcome.stopped, stopAtPass > 0);
+    // Every pass rates a draw after the latest one its generation knew
+    // (with onlyAfterThree, the generation that made the tips still in use).
+    QCOMPARE(host.rated.size(), passes);
+    QDate knew;
+    for (int i = 0; i < host.rated.size(); ++i) {
+        if (!onlyAfterThree || i < host.seen.size())
+            knew = host.seen.value(i, knew);
+        QVERIFY2(host.rated[i] > knew, qPrintable(host.rated[i].toString(Qt::ISODate)));
+    }
     QCOMPARE(DateSerial::toDate(draws[std::size_t(outcome.current)].datum), current);
     // Every pass starts from the same seed.
     for (quint32 first : host.firstRandom)

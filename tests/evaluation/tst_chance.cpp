@@ -199,9 +199,15 @@ void TestChance::verdict_data()
     QTest::addColumn<QString>("result");    // the line with the p-value, from its second field on
     QTest::addColumn<QString>("verdict");
 
-    const QString better = QStringLiteral("Die Parameter waren besser als der Zufall (p unter 0,05).");
-    const QString notShown = QStringLiteral("Die Parameter waren nicht nachweisbar besser als "
-                                            "zufällige Tipps (p nicht unter 0,05).");
+    // Worded as what was measured, with what it does not mean.
+    const QString better = QStringLiteral(
+        "Mehr Reihen mit 3 oder mehr Treffern, als zufällige Tipps in den Vergleichsläufen brachten "
+        "(p unter 0,05). Bei einer fairen Lotterie geschieht das rein zufällig in etwa 1 von 20 Läufen, "
+        "öfter, wenn mehrere Einstellungen, Glückszahlen oder Startdaten ausprobiert werden. Über "
+        "künftige Ziehungen oder Gewinne sagt es nichts.");
+    const QString notShown = QStringLiteral("Nicht mehr Reihen mit 3 oder mehr Treffern, als zufällige Tipps "
+                                            "erwarten ließen (p nicht unter 0,05): kein Hinweis, dass die "
+                                            "Parameter besser als der Zufall waren.");
     // Twelve rows, the others apart from the draw: a row meeting it in three
     // every pass beats every reference run, p = 1 / 1001.
     QTest::newRow("a three in every pass") << 1 << 300 << "300 von 3.600 Reihen" << better;
@@ -232,7 +238,7 @@ void TestChance::verdict()
     const Chance::TestResult test = Chance::threeOrMoreTest(observed.passes);
     QCOMPARE(test.observed, qint64(threesPerPass * passes));
     QCOMPARE(test.runs, 1000);
-    QCOMPARE(test.better(), verdict.contains(QStringLiteral("besser als der Zufall")));
+    QCOMPARE(test.better(), verdict.startsWith(QStringLiteral("Mehr Reihen")));
     if (passes >= 300)
         QVERIFY(near(test.referenceMean, 12.0 * passes * kThreeOrMore, 0.1));
 

@@ -172,8 +172,8 @@ void TestTicketBoard::costLines_data()
                        "Einsatz für 8 Ziehungen: 8 × 18,15 € + 1,00 € Gebühr = 146,20 €"};
     QTest::newRow("one row on Saturdays")
         << 1 << false << 1 << int(DrawDays::Saturday) << "0,50"
-        << QStringList{"Einsatz je Ziehung: 1 Reihen × 1,20 € = 1,20 €",
-                       "Einsatz für 1 Ziehungen: 1 × 1,20 € + 0,50 € Gebühr = 1,70 €"};
+        << QStringList{"Einsatz je Ziehung: 1 Reihe × 1,20 € = 1,20 €",
+                       "Einsatz für 1 Ziehung: 1 × 1,20 € + 0,50 € Gebühr = 1,70 €"};
     QTest::newRow("until changed: per week")
         << 2 << false << 0 << int(DrawDays::Both) << "1"
         << QStringList{"Einsatz je Ziehung: 2 Reihen × 1,20 € = 2,40 €",
@@ -181,7 +181,7 @@ void TestTicketBoard::costLines_data()
     QTest::newRow("a fee that is no amount")
         << 1 << false << 2 << int(DrawDays::Wednesday) << "zwei Euro"
         << QStringList{"Die Gebühr „zwei Euro“ ist kein Betrag; der Einsatz ist ohne Gebühr gerechnet.",
-                       "Einsatz je Ziehung: 1 Reihen × 1,20 € = 1,20 €",
+                       "Einsatz je Ziehung: 1 Reihe × 1,20 € = 1,20 €",
                        "Einsatz für 2 Ziehungen: 2 × 1,20 € + 0,00 € Gebühr = 2,40 €"};
 }
 
@@ -219,6 +219,19 @@ void TestTicketBoard::runReportListsTheRunsDraws()
     QCOMPARE(drawLines.at(1), QStringLiteral("04.07.2026: Gewinnklassen: Kl. 7 ×12"));
     QCOMPARE(drawLines.last(), QStringLiteral("25.07.2026: Gewinnklassen: Kl. 8 ×12"));
     QVERIFY(report.contains(QStringLiteral("Einsatz für 8 Ziehungen: 8 × 14,40 € + 1,00 € Gebühr = 116,20 €")));
+
+    // The games played, but no draw of the run holds their digits: the sum
+    // line says they could not be checked instead of a sum of nothing won.
+    const QStringList unchecked = TicketReport::runReport(rows, draws, run, {"0000007", true, true}, "1,00", german);
+    QVERIFY(unchecked.contains(QStringLiteral("Feste Gewinne aus Spiel 77 und Super 6: nicht feststellbar, "
+                                              "weil sich die Spiele in keiner Ziehung prüfen ließen.")));
+    QVERIFY(unchecked.filter(QStringLiteral("0,00 €")).isEmpty());
+    // One draw with the digits: the sum is a checked one again.
+    std::vector<Draw> withDigits = draws;
+    withDigits[2].spiel77 = {9, 9, 9, 9, 9, 9, 9};
+    withDigits[2].super6 = {9, 9, 9, 9, 9, 9};
+    QVERIFY(TicketReport::runReport(rows, withDigits, run, {"0000007", true, true}, "1,00", german)
+                .contains(QStringLiteral("Feste Gewinne aus Spiel 77 und Super 6: 0,00 €")));
 
     const TicketRun later{DateSerial::fromDate(QDate(2027, 1, 2)), 1, DrawDays::Saturday};
     QVERIFY(TicketReport::runReport(rows, draws, later, {}, "0,50", german)

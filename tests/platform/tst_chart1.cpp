@@ -427,6 +427,11 @@ void TestChart1::hoveringABarShowsItsCount()
     const QPoint over = view->mapFromScene(inScene);
     QTest::mouseMove(view->viewport(), over);
     QTRY_COMPARE(QToolTip::text(), QStringLiteral("Zahl 2\nAnzahl: 40"));
+    // With the mouse still on the bar the text stays, past the second or so
+    // after which Qt takes a tip without a time of its own away.
+    QTest::qWait(2500);
+    QVERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QStringLiteral("Zahl 2\nAnzahl: 40"));
 }
 
 void TestChart1::legendNamesTheColours()

@@ -59,7 +59,7 @@ StatResult referenceGroupCounts(const DrawSource& source, const CountingWindow& 
     const LeftAxis axis = kind == GroupKind::Quads ? LeftAxis::Automatic : LeftAxis::CounterRange;
     result.chart = counterChart(counters, 1, lastBar, BarColouring::Series, axis);
     result.chart.caption = texts.ziehungen + QStringLiteral(": ") + QString::number(result.drawCount)
-        + QStringLiteral("     ") + word + QLatin1Char(' ') + texts.gefunden + QStringLiteral(" : ")
+        + QStringLiteral("     ") + word + QLatin1Char(' ') + texts.gefunden + QStringLiteral(": ")
         + QString::number(runs);
     return result;
 }

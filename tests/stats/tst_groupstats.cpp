@@ -106,10 +106,10 @@ void TestGroupStats::barsAndAxis_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("fifthBarName"); // the hover text names the whole run
     QTest::newRow("pairs") << GroupKind::Pairs << 48 << false
-                           << QStringLiteral("Ziehungen: 1     Paare gefunden : 3") << QStringLiteral("5–6");
+                           << QStringLiteral("Ziehungen: 1     Paare gefunden: 3") << QStringLiteral("5–6");
     QTest::newRow("triples") << GroupKind::Triples << 47 << false
-                             << QStringLiteral("Ziehungen: 1     Dreier gefunden : 2") << QStringLiteral("5–6–7");
-    QTest::newRow("quads") << GroupKind::Quads << 49 << true << QStringLiteral("Ziehungen: 1     Vierer gefunden : 1")
+                             << QStringLiteral("Ziehungen: 1     Dreier gefunden: 2") << QStringLiteral("5–6–7");
+    QTest::newRow("quads") << GroupKind::Quads << 49 << true << QStringLiteral("Ziehungen: 1     Vierer gefunden: 1")
                            << QStringLiteral("5–6–7–8");
 }
 
@@ -148,7 +148,7 @@ void TestGroupStats::countsOverSeveralDraws()
     QCOMPARE(nonZero(result.chart), (Bars{{1, 2}, {2, 1}, {11, 1}}));
     QCOMPARE(result.chart.leftMin, 0.0);
     QCOMPARE(result.chart.leftMax, 2.0);
-    QCOMPARE(result.chart.caption, QStringLiteral("Ziehungen: 2     Paare gefunden : 4"));
+    QCOMPARE(result.chart.caption, QStringLiteral("Ziehungen: 2     Paare gefunden: 4"));
 }
 
 void TestGroupStats::perDraw_data()

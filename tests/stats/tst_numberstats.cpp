@@ -200,7 +200,7 @@ void TestNumberStats::noSelectedDraw_data()
                                 << QStringLiteral("Quersummenverteilung     Ziehungen: 0    Quersumme: 0");
     QTest::newRow("super number") << Stat::SuperOverdue << QVector<double>(10, 0.0) << StatsTexts().superzahl;
     QTest::newRow("pairs") << Stat::Pairs << QVector<double>(48, 0.0)
-                           << QStringLiteral("Ziehungen: 0     Paare gefunden : 0");
+                           << QStringLiteral("Ziehungen: 0     Paare gefunden: 0");
     QTest::newRow("primes") << Stat::Primes << QVector<double>(7, 0.0)
                             << QStringLiteral("Anzahl der Primzahlen pro Tipp bei 0 Ziehungen. 0% waren Primzahlen.");
 }
@@ -386,7 +386,7 @@ void TestNumberStats::captionsUseTheGivenLines_data()
     QTest::newRow("overdue") << Stat::Overdue << QStringLiteral("L28");
     QTest::newRow("cross sums") << Stat::CrossSums << QStringLiteral("L13     L1: 1    L14: 21");
     QTest::newRow("super number") << Stat::SuperOverdue << QStringLiteral("L38");
-    QTest::newRow("pairs") << Stat::Pairs << QStringLiteral("L1: 1     L9 L10 : 5");
+    QTest::newRow("pairs") << Stat::Pairs << QStringLiteral("L1: 1     L9 L10: 5");
     QTest::newRow("primes") << Stat::Primes << QStringLiteral("L44 1 L1. 50% L45.");
 }
 

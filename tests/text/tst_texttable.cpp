@@ -27,7 +27,7 @@ void TestTextTable::defaults_data()
     QTest::newRow("tip word") << 24 << "Tipp";
     QTest::newRow("umlaut") << 25 << u"Ändern Sie die Parameter um 12 Tipps zuberechnen"_qs;
     QTest::newRow("after unread 27") << 28
-        << u"Welche Zahl ist überfällig, wurde also seit wievielen Ziehungen nicht gezogen?"_qs;
+        << u"Welche Zahl ist überfällig, wurde also seit wie vielen Ziehungen nicht gezogen?"_qs;
     QTest::newRow("trailing blank 32") << 32 << u"Ihre Glückzahl ist jetzt die "_qs;
     QTest::newRow("after unread 35") << 36 << u"Zahlen für Berechnung wählen"_qs;
     QTest::newRow("after unread 52, 53") << 54 << "Scheinnummer?";

@@ -38,17 +38,20 @@ private slots:
 
 void TestTipPrintout::nextDrawDate_data()
 {
-    QTest::addColumn<QDate>("shown");
+    QTest::addColumn<QDate>("shown"); // today
     QTest::addColumn<bool>("saturday");
     QTest::addColumn<bool>("wednesday");
     QTest::addColumn<QDate>("next");
 
-    QTest::newRow("Saturday, both days") << QDate(2020, 3, 14) << true << true << QDate(2020, 3, 18);
-    QTest::newRow("Wednesday, both days") << QDate(2020, 3, 18) << true << true << QDate(2020, 3, 21);
-    QTest::newRow("Saturday only") << QDate(2020, 3, 14) << true << false << QDate(2020, 3, 21);
-    QTest::newRow("Wednesday only") << QDate(2020, 3, 18) << false << true << QDate(2020, 3, 25);
-    QTest::newRow("neither") << QDate(2020, 3, 18) << false << false << QDate(2020, 3, 25);
-    QTest::newRow("into the next year") << QDate(2020, 12, 30) << true << true << QDate(2021, 1, 2);
+    // A draw day is its own next draw: it has not been drawn when the tips
+    // are printed for it.
+    QTest::newRow("Saturday, both days") << QDate(2020, 3, 14) << true << true << QDate(2020, 3, 14);
+    QTest::newRow("Sunday, both days") << QDate(2020, 3, 15) << true << true << QDate(2020, 3, 18);
+    QTest::newRow("Thursday, both days") << QDate(2020, 3, 19) << true << true << QDate(2020, 3, 21);
+    QTest::newRow("Wednesday, Saturday only") << QDate(2020, 3, 18) << true << false << QDate(2020, 3, 21);
+    QTest::newRow("Sunday, Wednesday only") << QDate(2020, 3, 15) << false << true << QDate(2020, 3, 18);
+    QTest::newRow("neither: Saturday") << QDate(2020, 3, 18) << false << false << QDate(2020, 3, 21);
+    QTest::newRow("into the next year") << QDate(2020, 12, 31) << true << true << QDate(2021, 1, 2);
 }
 
 void TestTipPrintout::nextDrawDate()
@@ -67,11 +70,11 @@ void TestTipPrintout::header_data()
     QTest::addColumn<QString>("firstLine");
 
     QTest::newRow("German Wednesday") << QDate(2020, 3, 18) << kGerman
-                                      << QStringLiteral("Vellhorns Numerant.de Tipp für Mittwoch 18.03.20");
+                                      << QStringLiteral("Numerant Tipp für Mittwoch 18.03.20");
     QTest::newRow("German Saturday") << QDate(2020, 3, 21) << kGerman
-                                     << QStringLiteral("Vellhorns Numerant.de Tipp für Samstag 21.03.20");
+                                     << QStringLiteral("Numerant Tipp für Samstag 21.03.20");
     QTest::newRow("English Saturday") << QDate(2020, 3, 21) << QLocale(QLocale::English)
-                                      << QStringLiteral("Vellhorns Numerant.de Tipp für Saturday 21.03.20");
+                                      << QStringLiteral("Numerant Tipp für Saturday 21.03.20");
 }
 
 // An empty board prints the header block alone.
@@ -81,7 +84,7 @@ void TestTipPrintout::header()
     QFETCH(QLocale, locale);
     QFETCH(QString, firstLine);
 
-    const auto lines = TipPrintout::lines(TipRows{}, next, QStringLiteral("Tipp"), locale);
+    const auto lines = TipPrintout::lines(TipRows{}, next, QStringLiteral("%1. Tipp"), locale);
     QVERIFY(lines.has_value());
     QCOMPARE(*lines, (QStringList{firstLine, QString(46, QLatin1Char('~')), QString()}));
 }
@@ -89,31 +92,31 @@ void TestTipPrintout::header()
 void TestTipPrintout::rowLines_data()
 {
     QTest::addColumn<FilledRows>("filled");
-    QTest::addColumn<QString>("tippWord");
+    QTest::addColumn<QString>("rowLabel");
     QTest::addColumn<QStringList>("rowLines");
 
-    QTest::newRow("padding") << FilledRows{{1, {"3", "11", "19", "27", "38", "45"}}} << "Tipp"
+    QTest::newRow("padding") << FilledRows{{1, {"3", "11", "19", "27", "38", "45"}}} << "%1. Tipp"
                              << QStringList{" 1. Tipp:  3   11   19   27   38   45"};
     QTest::newRow("row 2 empty keeps the numbering")
         << FilledRows{{1, {"1", "2", "3", "4", "5", "6"}}, {3, {"10", "20", "30", "40", "41", "49"}}}
-        << "Tipp"
+        << "%1. Tipp"
         << QStringList{" 1. Tipp:  1    2    3    4    5    6", " 3. Tipp: 10   20   30   40   41   49"};
     QTest::newRow("empty first cell skips the row")
         << FilledRows{{2, {"", "2", "3", "4", "5", "6"}}, {12, {"7", "8", "9", "10", "11", "12"}}}
-        << "Tipp" << QStringList{"12. Tipp:  7    8    9   10   11   12"};
-    QTest::newRow("the interface's word")
-        << FilledRows{{10, {"5", "6", "7", "8", "9", "10"}}} << "Tip"
-        << QStringList{"10. Tip:  5    6    7    8    9   10"};
+        << "%1. Tipp" << QStringList{"12. Tipp:  7    8    9   10   11   12"};
+    QTest::newRow("the interface's words, number after")
+        << FilledRows{{10, {"5", "6", "7", "8", "9", "10"}}, {2, {"1", "2", "3", "4", "5", "6"}}} << "Tip %1"
+        << QStringList{"Tip  2:  1    2    3    4    5    6", "Tip 10:  5    6    7    8    9   10"};
 }
 
 void TestTipPrintout::rowLines()
 {
     QFETCH(FilledRows, filled);
-    QFETCH(QString, tippWord);
+    QFETCH(QString, rowLabel);
     QFETCH(QStringList, rowLines);
 
     QString error;
-    const auto lines = TipPrintout::lines(board(filled), QDate(2020, 3, 21), tippWord, kGerman, &error);
+    const auto lines = TipPrintout::lines(board(filled), QDate(2020, 3, 21), rowLabel, kGerman, &error);
     QVERIFY2(lines.has_value(), qPrintable(error));
     QCOMPARE(lines->mid(3), rowLines);
 }
@@ -137,7 +140,7 @@ void TestTipPrintout::badRowFails()
 
     QString error;
     const TipRows rows = board({{1, {"1", "2", "3", "4", "5", "6"}}, {4, cells}});
-    QVERIFY(!TipPrintout::lines(rows, QDate(2020, 3, 21), QStringLiteral("Tipp"), kGerman, &error));
+    QVERIFY(!TipPrintout::lines(rows, QDate(2020, 3, 21), QStringLiteral("%1. Tipp"), kGerman, &error));
     QVERIFY2(error.contains(reported), qPrintable(error));
 }
 
@@ -151,14 +154,14 @@ void TestTipPrintout::writesCrLfUtf8()
         old.write(QByteArray(500, 'x'));
     }
     const auto lines = TipPrintout::lines(board({{1, {"3", "11", "19", "27", "38", "45"}}}),
-                                          QDate(2020, 3, 21), QStringLiteral("Tipp"), kGerman);
+                                          QDate(2020, 3, 21), QStringLiteral("%1. Tipp"), kGerman);
     QVERIFY(lines.has_value());
     QCOMPARE(TipPrintout::write(path, *lines), QString());
 
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(),
-             QByteArray("Vellhorns Numerant.de Tipp f\xc3\xbcr Samstag 21.03.20\r\n")
+             QByteArray("Numerant Tipp f\xc3\xbcr Samstag 21.03.20\r\n")
                  + QByteArray(46, '~') + "\r\n\r\n"
                  + " 1. Tipp:  3   11   19   27   38   45\r\n");
 }

@@ -692,7 +692,7 @@ Output run(const QStringList& arguments, const Environment& environment)
             QStringList numbers;
             for (int n : ticket->rows[r])
                 numbers << QString::number(n);
-            QString line = text(TextLine::SearchFoundRow).arg(r + 1).arg(numbers.join(QLatin1Char(' '))).arg(row.hits);
+            QString line = UiText::counted(TextLine::SearchFoundRow, {0, 0, row.hits}).arg(r + 1).arg(numbers.join(QLatin1Char(' '))).arg(row.hits);
             if (row.prizeClass > 0) {
                 line += QStringLiteral(" – ") + text(TextLine::PrizeClass).arg(row.prizeClass);
                 if (const qint64 amount = Prize::lottoAmountCents(row.prizeClass, result.date); amount > 0)
@@ -721,7 +721,7 @@ Output run(const QStringList& arguments, const Environment& environment)
     lines << text(TextLine::CheckCostPerDraw)
                  .arg(euroText(cost.perDraw, locale), euroText(cost.rowsPerDraw, locale),
                       euroText(cost.spiel77PerDraw, locale), euroText(cost.super6PerDraw, locale));
-    lines << text(TextLine::CheckCostRun).arg(QString::number(cost.draws), euroText(cost.fee, locale),
+    lines << UiText::counted(TextLine::CheckCostRun, {cost.draws}).arg(QString::number(cost.draws), euroText(cost.fee, locale),
                                               euroText(cost.run, locale));
     lines << text(won ? TextLine::CheckWon : TextLine::CheckNotWon);
     output.out = (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();

@@ -205,8 +205,8 @@ void BerechnungPage::buildScheinOptimierung(QWidget* page)
     auto* database = new QHBoxLayout;
     database->setSpacing(6);
     database->addWidget(addCheck(page, 9,
-                                 QStringLiteral("Tipp enspricht noch keiner Ziehung der Datenbank "
-                                                "nit "),
+                                 QStringLiteral("Tipp entspricht noch keiner Ziehung der Datenbank "
+                                                "mit "),
                                  databaseHint, true));
     database->addWidget(addUpDown(page, 6, 42, 4, 6, 5,
                                   QStringLiteral("Setzen Sie den Wert auf 5 oder 6 falls Sie die "
@@ -268,7 +268,7 @@ void BerechnungPage::buildMathematisch(QWidget* page)
                                    Chart::CrossSums),
                     row++, 2);
     grid->addWidget(addLinkLabel(page, 88,
-                                 QStringLiteral("Die Quersummerverteilung der vergangenen "
+                                 QStringLiteral("Die Quersummenverteilung der vergangenen "
                                                 "Ziehungen sehen Sie im Diagramm unter QS  "),
                                  Chart::CrossSums),
                     row++, 0, 1, 4);
@@ -280,11 +280,11 @@ void BerechnungPage::buildMathematisch(QWidget* page)
         grid->addWidget(addChartButton(page, button, buttonHint, chart), row, 2);
         ++row;
     };
-    minimumRow(22, QStringLiteral("mindest Anzahl von Primzahlen in jedem Tipp"), 10, 83, 29,
+    minimumRow(22, QStringLiteral("Mindestanzahl von Primzahlen in jedem Tipp"), 10, 83, 29,
                QStringLiteral("Diagramm der Primzahlen pro Tipp"), Chart::PrimesPerTip);
-    minimumRow(25, QStringLiteral("mindest Anzahl von geraden Zahlen in jedem Tipp"), 15, 89, 31,
+    minimumRow(25, QStringLiteral("Mindestanzahl von geraden Zahlen in jedem Tipp"), 15, 89, 31,
                QStringLiteral("Diagramm der geraden Zahlen pro Tipp"), Chart::EvenPerTip);
-    minimumRow(26, QStringLiteral("mindest Anzahl ungeraden Zahlen in jedem Tipp"), 16, 90, 32,
+    minimumRow(26, QStringLiteral("Mindestanzahl von ungeraden Zahlen in jedem Tipp"), 16, 90, 32,
                QStringLiteral("Diagramm der ungeraden Zahlen pro Tipp"), Chart::OddPerTip);
 
     grid->addWidget(addCheck(page, 8, QStringLiteral("eine Paarbildung pro Tipp erzwingen"), {},

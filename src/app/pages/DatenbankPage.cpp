@@ -128,10 +128,10 @@ DatenbankPage::DatenbankPage(QWidget* parent) : QWidget(parent)
         Command command;
         int row, column;
     } statButtons[] = {
-        {"Button5", "Ausstehende", "Seit wievielen Ziehungen jede Zahl nicht gezogen wurde",
+        {"Button5", "Ausstehende", "Seit wie vielen Ziehungen jede Zahl nicht gezogen wurde",
          Command::Overdue, 0, 0},
         {"Button8", "Superzahl ausstehende",
-         "Seit wievielen Ziehungen jede Superzahl nicht gezogen wurde",
+         "Seit wie vielen Ziehungen jede Superzahl nicht gezogen wurde",
          Command::SuperNumberOverdue, 0, 1},
         {"Button2", "Paare suchen", "Zwei aufeinanderfolgende Zahlen in den Ziehungen zählen",
          Command::PairCount, 1, 0},
@@ -161,7 +161,7 @@ DatenbankPage::DatenbankPage(QWidget* parent) : QWidget(parent)
         QStringLiteral("Berechnung und Erfolg beginnend mit dem oben gewählten Datum");
     historyColumn->addWidget(addButton(
         history, "BitBtn9",
-        QStringLiteral("Historische Analyse der Parameter beginnenden mit oben gewähltem Datum"),
+        QStringLiteral("Historische Analyse der Parameter beginnend mit dem oben gewählten Datum"),
         historyHint, Command::Backtest));
     onlyAfterThree_ =
         new QCheckBox(QStringLiteral("Neuberechnung  nur wenn ein 3er erzielt wurde"), history);
@@ -169,7 +169,7 @@ DatenbankPage::DatenbankPage(QWidget* parent) : QWidget(parent)
     historyColumn->addWidget(onlyAfterThree_);
     historyColumn->addWidget(addButton(
         history, "BitBtn19",
-        QStringLiteral("Historische Analyse beginnend mit dem oben gewähltem Datum"),
+        QStringLiteral("Historische Analyse beginnend mit dem oben gewählten Datum"),
         historyHint, Command::DrawComparison));
     outer->addWidget(history);
     outer->addStretch(1);

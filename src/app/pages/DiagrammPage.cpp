@@ -40,13 +40,19 @@ DiagrammPage::DiagrammPage(QWidget* parent) : QWidget(parent)
         button->setObjectName(QLatin1String(name));
         button->setText(text);
         button->setToolTip(hint);
-        connect(button, &QToolButton::clicked, this, [this, chart] { emit chartRequested(chart); });
+        // The button of the chart on screen stays pressed.
+        button->setCheckable(true);
+        chartButtons_[chart] = button;
+        connect(button, &QToolButton::clicked, this, [this, chart] {
+            setCurrentChart(chart);
+            emit chartRequested(chart);
+        });
         row->addWidget(button);
     };
     addButton("SpeedButton200", QStringLiteral("Verteilung"),
               QStringLiteral("Verteilung der gezogenen Zahlen"), Chart::NumberDistribution);
     addButton("SpeedButton9", QStringLiteral("Ausstehende"),
-              QStringLiteral("Welche Zahlen seit wievielen Ziehungen nicht gezogen wurden"),
+              QStringLiteral("Welche Zahlen seit wie vielen Ziehungen nicht gezogen wurden"),
               Chart::Overdue);
     addButton("SpeedButton900", QStringLiteral("QS"),
               QStringLiteral("Verteilung der Quersummen der Ziehungen"), Chart::CrossSums);
@@ -100,6 +106,20 @@ DiagrammPage::DiagrammPage(QWidget* parent) : QWidget(parent)
 
     outer->addWidget(chart_, 1);
     outer->addWidget(tools);
+}
+
+void DiagrammPage::setCurrentChart(std::optional<Chart> chart)
+{
+    for (auto it = chartButtons_.cbegin(); it != chartButtons_.cend(); ++it)
+        it.value()->setChecked(chart && it.key() == *chart);
+}
+
+std::optional<DiagrammPage::Chart> DiagrammPage::currentChart() const
+{
+    for (auto it = chartButtons_.cbegin(); it != chartButtons_.cend(); ++it)
+        if (it.value()->isChecked())
+            return it.key();
+    return std::nullopt;
 }
 
 QDate DiagrammPage::startDate() const

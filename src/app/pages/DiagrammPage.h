@@ -1,12 +1,16 @@
 #pragma once
 
 #include <QDate>
+#include <QMap>
 #include <QWidget>
+
+#include <optional>
 
 class Chart1;
 class QAction;
 class QCheckBox;
 class QDateEdit;
+class QToolButton;
 
 // The "Diagramm" tab (`TabSheet5`): the chart `Chart1` and the tool row
 // `Panel7` with the start date of the counting window and the chart buttons.
@@ -40,6 +44,11 @@ public:
     QCheckBox* zoomBox() const { return zoom_; }
     QAction* keepAction(Keep keep) const;
 
+    // Marks the button of the chart on screen; none for a chart the buttons
+    // do not make.
+    void setCurrentChart(std::optional<Chart> chart);
+    std::optional<Chart> currentChart() const;
+
 signals:
     void chartRequested(DiagrammPage::Chart chart);
     void keepRequested(DiagrammPage::Keep keep);
@@ -51,4 +60,5 @@ private:
     QAction* print_ = nullptr;
     QAction* copy_ = nullptr;
     QDateEdit* startDate_ = nullptr;
+    QMap<Chart, QToolButton*> chartButtons_;
 };

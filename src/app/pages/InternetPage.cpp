@@ -253,6 +253,11 @@ QString InternetPage::feeText(bool bothDays) const
     return (bothDays ? feeBothDays_ : feeOneDay_)->text();
 }
 
+void InternetPage::setFeeText(bool bothDays, const QString& text)
+{
+    (bothDays ? feeBothDays_ : feeOneDay_)->setText(text);
+}
+
 bool InternetPage::saturdaysOnly() const
 {
     return saturdaysOnly_->isChecked();

@@ -37,6 +37,7 @@ public:
     // The processing fee as typed: `Edit82` for a ticket of both draw days,
     // `Edit81` for one day.
     QString feeText(bool bothDays) const;
+    void setFeeText(bool bothDays, const QString& text);
     bool saturdaysOnly() const; // CheckBox32
 
 signals:

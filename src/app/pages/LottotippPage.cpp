@@ -52,7 +52,10 @@ LottotippPage::LottotippPage(QWidget* parent) : QWidget(parent)
 
     auto* left = new QVBoxLayout;
     left->setSpacing(2);
-    middle->addLayout(left);
+    // Room a larger window gives is shared with the board's column, so the
+    // text under the board does not stay a narrow strip; at the design size
+    // both columns stand at their minimum.
+    middle->addLayout(left, 1);
     tipBoard_ = new TipBoard(this);
     left->addWidget(tipBoard_);
     ticketSummary_ = new QLabel(this);
@@ -374,12 +377,24 @@ QWidget* LottotippPage::ticketPanel() const
 
 QString LottotippPage::ticketSummary() const
 {
-    return ticketSummary_->text();
+    return summaryText_;
 }
 
 void LottotippPage::setTicketSummary(const QString& text)
 {
-    ticketSummary_->setText(text);
+    summaryText_ = text;
+    // A stake line breaks only after its colon and before a "+": the sum
+    // stays with its last part, so "Gebühr = 3,40 €" never stands alone as
+    // if it were the fee.
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString& line : lines) {
+        if (!line.contains(QStringLiteral(" = ")))
+            continue;
+        line.replace(QLatin1Char(' '), QChar::Nbsp);
+        line.replace(QString(QChar::Nbsp) + QStringLiteral("+") + QChar::Nbsp, QStringLiteral(" +") + QChar::Nbsp);
+        line.replace(QStringLiteral(":") + QChar::Nbsp, QStringLiteral(": "));
+    }
+    ticketSummary_->setText(lines.join(QLatin1Char('\n')));
 }
 
 QString LottotippPage::drawLine() const

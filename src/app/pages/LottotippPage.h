@@ -119,5 +119,6 @@ private:
     QCheckBox* saturday_ = nullptr;
     QDateEdit* firstDate_ = nullptr;
     QComboBox* weeks_ = nullptr;
+    QString summaryText_; // as set; the label shows it with its stake lines kept together
     QLabel* ticketSummary_ = nullptr;
 };

@@ -90,7 +90,9 @@ SystemPage::SystemPage(QWidget* parent) : QWidget(parent)
                        Command::Build);
     left->addWidget(build_);
     left->addStretch(1);
-    outer->addLayout(left);
+    // A larger window gives the slip its share of the room too; at the
+    // design size both columns stand at their minimum.
+    outer->addLayout(left, 1);
 
     auto* right = new QVBoxLayout;
     right->setSpacing(4);
