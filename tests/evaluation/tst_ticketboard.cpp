@@ -231,7 +231,7 @@ void TestTicketBoard::runReportListsTheRunsDraws()
     withDigits[2].spiel77 = {9, 9, 9, 9, 9, 9, 9};
     withDigits[2].super6 = {9, 9, 9, 9, 9, 9};
     QVERIFY(TicketReport::runReport(rows, withDigits, run, {"0000007", true, true}, "1,00", german)
-                .contains(QStringLiteral("Feste Gewinne aus Spiel 77 und Super 6: 0,00 €")));
+                .contains(QStringLiteral("Feste Gewinne insgesamt: 0,00 €")));
 
     const TicketRun later{DateSerial::fromDate(QDate(2027, 1, 2)), 1, DrawDays::Saturday};
     QVERIFY(TicketReport::runReport(rows, draws, later, {}, "0,50", german)
