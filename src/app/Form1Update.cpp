@@ -93,11 +93,8 @@ void TForm1::NumerantClick()
             return;
         }
     }
-    std::optional<Draw> last;
-    const QString error = file.scan([&last](const Draw& draw, qint64) {
-        last = draw;
-        return true;
-    });
+    QString error;
+    const std::optional<Draw> last = file.latest(&error);
     if (!error.isEmpty()) {
         dialogs().showMessage(this, error);
         return;

@@ -178,3 +178,16 @@ QString DrawFile::rewrite(const std::vector<Draw>& draws, const QString& tempPat
 {
     return AtomicFile::write(path_, encodeAll(draws), tempPath).message;
 }
+
+std::optional<Draw> DrawFile::latest(QString* error) const
+{
+    std::optional<Draw> newest;
+    const QString problem = scan([&newest](const Draw& draw, qint64) {
+        if (!newest || draw.datum > newest->datum)
+            newest = draw;
+        return true;
+    });
+    if (error)
+        *error = problem;
+    return problem.isEmpty() ? newest : std::nullopt;
+}

@@ -44,6 +44,12 @@ public:
     // All records; nullopt with the error in *error when the file cannot be read.
     std::optional<std::vector<Draw>> readAll(QString* error = nullptr) const;
 
+    // The draw of the latest date, whatever the records' order (a file put
+    // together elsewhere may be out of order); nullopt for an empty file.
+    // The day after it is where an update may start without storing a day
+    // twice.
+    std::optional<Draw> latest(QString* error = nullptr) const;
+
     // Appends records after the last whole record and syncs them to disk.
     QString append(const std::vector<Draw>& draws) const;
 

@@ -38,6 +38,7 @@ private slots:
     void wholeRecordsOnly();
     void missingFileIsAnErrorNotAnEmptyDatabase();
     void blockScanCrossesBlockBoundariesAndStopsOnRequest();
+    void latestIsTheNewestDateInAnyOrder();
     void createEmptiesAnExistingDatabase();
     void appendAfterStrayFragmentKeepsRecordsInStep();
     void rewriteReplacesContentAndRemovesTemp();
@@ -148,6 +149,28 @@ void TestDrawFile::blockScanCrossesBlockBoundariesAndStopsOnRequest()
     QVERIFY(inOrder);
     QCOMPARE(indices.size(), std::size_t(1501));
     QCOMPARE(indices.back(), qint64(1500));
+}
+
+// A file put together elsewhere may be out of order: an update starting after
+// its last record would ask for, and store, a day it already holds.
+void TestDrawFile::latestIsTheNewestDateInAnyOrder()
+{
+    QTemporaryDir dir;
+    const Draw newest = makeDraw(kSat.addDays(7), {7, 8, 9, 10, 11, 12}, 13);
+    const QString path = writeDatabase(dir.path(), {makeDraw(kSat, {1, 2, 3, 4, 5, 6}, 7), newest,
+                                                    makeDraw(kSat.addDays(4), {2, 3, 4, 5, 6, 7}, 8)});
+    QString error;
+    const std::optional<Draw> latest = DrawFile(path).latest(&error);
+    QVERIFY(error.isEmpty());
+    QVERIFY(latest.has_value());
+    QCOMPARE(latest->datum, newest.datum);
+
+    QVERIFY(DrawFile(path).create().isEmpty());
+    QVERIFY(!DrawFile(path).latest(&error).has_value());
+    QVERIFY(error.isEmpty());
+
+    QVERIFY(!DrawFile(dir.filePath(QStringLiteral("missing.dat"))).latest(&error).has_value());
+    QVERIFY(!error.isEmpty());
 }
 
 void TestDrawFile::createEmptiesAnExistingDatabase()

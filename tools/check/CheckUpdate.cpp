@@ -58,11 +58,7 @@ UpdateOutcome failed(const QString& message)
 
 QString newestOf(const DrawFile& database)
 {
-    std::optional<Draw> last;
-    database.scan([&last](const Draw& draw, qint64) {
-        last = draw;
-        return true;
-    });
+    const std::optional<Draw> last = database.latest();
     return last ? DateSerial::toDate(last->datum).toString(Qt::ISODate) : QString();
 }
 
@@ -147,12 +143,9 @@ UpdateOutcome updateDatabase(const UpdateRequest& request)
         if (!merge.merge.differing.isEmpty())
             outcome.message += u'\n' + differingDatesText(merge.merge.differing);
     } else {
-        std::optional<Draw> last;
-        if (const QString error = database.scan([&last](const Draw& draw, qint64) {
-                last = draw;
-                return true;
-            });
-            !error.isEmpty())
+        QString error;
+        const std::optional<Draw> last = database.latest(&error);
+        if (!error.isEmpty())
             return failed(error);
         // An empty database asks for the last week only: the history comes
         // from a draw file or the delivered draws, not day by day.
