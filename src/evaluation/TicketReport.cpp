@@ -138,22 +138,49 @@ QString drawnDigitsText(const TicketPlay& play, const Draw& draw)
     return parts.join(QStringLiteral(", "));
 }
 
-QStringList summaryLines(std::span<const TicketDrawResult> results, std::span<const Draw> draws,
-                         const TicketPlay& play, const TicketCost& cost, const QLocale& locale)
+namespace {
+
+// The fixed amounts won over the draws rated (class 9, Spiel 77, Super 6).
+// Games that could not be checked in any draw are said so: a sum of 0,00 €
+// would claim they were checked and lost. Class 9's amount still counts.
+QStringList fixedAmountLines(std::span<const TicketDrawResult> results, std::span<const Draw> draws,
+                             const TicketPlay& play, const QLocale& locale, bool always)
 {
-    QStringList lines{line(TextLine::SummaryHeading).arg(results.size())};
     qint64 fixed = 0;
     bool jackpot = false;
+    bool gamesChecked = false;
     for (const TicketDrawResult& result : results) {
         const Draw& draw = draws[std::size_t(result.drawIndex)];
         fixed += result.fixedAmountCents;
         jackpot = jackpot || result.jackpot;
+        gamesChecked = gamesChecked || (play.spiel77 && !spiel77Unchecked(result, play, draw))
+                       || (play.super6 && !super6Unchecked(result, play, draw));
+    }
+    const bool games = play.spiel77 || play.super6;
+    const bool gamesUnchecked = games && !results.empty() && !gamesChecked;
+    QStringList lines;
+    if (gamesUnchecked)
+        lines << line(TextLine::TicketFixedNotChecked);
+    if (fixed > 0 || (games && !gamesUnchecked) || (always && !gamesUnchecked)) {
+        QString amount = euroText(fixed, locale);
+        if (jackpot)
+            amount += QStringLiteral(" + ") + line(TextLine::Jackpot);
+        lines << line(TextLine::SummaryFixed).arg(amount);
+    }
+    return lines;
+}
+
+} // namespace
+
+QStringList summaryLines(std::span<const TicketDrawResult> results, std::span<const Draw> draws,
+                         const TicketPlay& play, const TicketCost& cost, const QLocale& locale)
+{
+    QStringList lines{line(TextLine::SummaryHeading).arg(results.size())};
+    for (const TicketDrawResult& result : results) {
+        const Draw& draw = draws[std::size_t(result.drawIndex)];
         lines << dateText(draw.datum) + QStringLiteral(": ") + drawResultText(result, play, draw, locale);
     }
-    QString amount = euroText(fixed, locale);
-    if (jackpot)
-        amount += QStringLiteral(" + ") + line(TextLine::Jackpot);
-    lines << line(TextLine::SummaryFixed).arg(amount);
+    lines << fixedAmountLines(results, draws, play, locale, true);
     // The stake of the draws rated so far, with the fee once.
     lines << line(TextLine::SummaryStake).arg(euroText(cost.perDraw * qint64(results.size()) + cost.fee, locale));
     return lines;
@@ -192,31 +219,15 @@ QStringList runReport(std::span<const TicketRow> rows, std::span<const Draw> dra
                           .arg(QString::number(rows.size()), number, dateText(run.firstDate),
                                daysText(run.days, locale), weeksText(run.weeks)),
                       QString()};
-    qint64 fixed = 0;
-    bool jackpot = false;
-    bool gamesChecked = false; // a sum of 0,00 € would claim the games were checked and lost
     const std::vector<TicketDrawResult> results = rateTicketRun(rows, draws, run, play);
     for (const TicketDrawResult& result : results) {
         const Draw& draw = draws[std::size_t(result.drawIndex)];
-        fixed += result.fixedAmountCents;
-        jackpot = jackpot || result.jackpot;
-        gamesChecked = gamesChecked || (play.spiel77 && !spiel77Unchecked(result, play, draw))
-                       || (play.super6 && !super6Unchecked(result, play, draw));
         lines << dateText(draw.datum) + QStringLiteral(": ") + drawResultText(result, play, draw, locale);
     }
     if (results.empty())
         lines << line(TextLine::TicketRunNoDraw);
     lines << QString();
-    // Games that could not be checked are said so; class 9's fixed amount still counts.
-    const bool gamesUnchecked = (play.spiel77 || play.super6) && !results.empty() && !gamesChecked;
-    if (gamesUnchecked)
-        lines << line(TextLine::TicketFixedNotChecked);
-    if (fixed > 0 || ((play.spiel77 || play.super6) && !gamesUnchecked)) {
-        QString amount = euroText(fixed, locale);
-        if (jackpot)
-            amount += QStringLiteral(" + ") + line(TextLine::Jackpot);
-        lines << line(TextLine::SummaryFixed).arg(amount); // class 9 besides the digit games
-    }
+    lines << fixedAmountLines(results, draws, play, locale, false);
     lines << costLines(int(rows.size()), play, run, feeText, locale);
     if (!results.empty()) {
         const TicketCost cost = ticketCost(int(rows.size()), play.spiel77, play.super6, run.paidDraws(),

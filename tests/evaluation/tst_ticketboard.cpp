@@ -226,6 +226,12 @@ void TestTicketBoard::runReportListsTheRunsDraws()
     QVERIFY(unchecked.contains(QStringLiteral("Feste Gewinne aus Spiel 77 und Super 6: nicht feststellbar, "
                                               "weil sich die Spiele in keiner Ziehung prüfen ließen.")));
     QVERIFY(unchecked.filter(QStringLiteral("0,00 €")).isEmpty());
+    // The week's summary (numerant-check) says the same.
+    const TicketPlay both{"0000007", true, true};
+    const std::vector<TicketDrawResult> results = rateTicketRun(rows, draws, run, both);
+    const QStringList summary = TicketReport::summaryLines(results, draws, both, TicketCost{}, german);
+    QVERIFY(summary.contains(unchecked.filter(QStringLiteral("nicht feststellbar")).value(0)));
+    QVERIFY(summary.filter(QStringLiteral("Feste Gewinne insgesamt")).isEmpty());
     // One draw with the digits: the sum is a checked one again.
     std::vector<Draw> withDigits = draws;
     withDigits[2].spiel77 = {9, 9, 9, 9, 9, 9, 9};
