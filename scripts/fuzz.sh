@@ -7,10 +7,11 @@
 #
 # Each target runs until N executions (default 10,000,000) or S seconds
 # (default: no limit), whichever comes first. Inputs are at most B bytes
-# (default 4096); the line-based targets (drawline, updateanswer, csvimport)
+# (default 4096); the line-based targets (drawline, updateanswer, csvimport, drawhistory)
 # slow down as their corpus fills with 4 KB answers, and 1024 bytes still hold
 # 25 lines. Targets: drawfile tipfile weightlist textlines languagefiles
-# settings drawline updateanswer csvimport systemfile (default: all). The seed corpus
+# settings drawline updateanswer csvimport systemfile drawhistory (default:
+# all). The seed corpus
 # is tools/fuzz/corpus/<target>/; new coverage goes to build/fuzz/work/<target>/.
 # An input that makes a target crash, hang, leak or break a check is copied
 # into the seed corpus, so the test command replays it from then on; the
@@ -33,7 +34,7 @@ while [[ $# -gt 0 ]]; do
     *) targets+=("$1"); shift ;;
   esac
 done
-[[ ${#targets[@]} -gt 0 ]] || targets=(drawfile tipfile weightlist textlines languagefiles settings drawline updateanswer csvimport systemfile)
+[[ ${#targets[@]} -gt 0 ]] || targets=(drawfile tipfile weightlist textlines languagefiles settings drawline updateanswer csvimport systemfile drawhistory)
 
 scripts/install-deps.sh --with-fuzz
 cmake --preset fuzz >/dev/null
