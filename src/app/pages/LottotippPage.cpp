@@ -68,7 +68,6 @@ LottotippPage::LottotippPage(QWidget* parent) : QWidget(parent)
     summaryArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     summaryArea->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     auto* summaryBox = new QWidget(summaryArea);
-    summaryBox->setAutoFillBackground(false);
     auto* summaryColumn = new QVBoxLayout(summaryBox);
     summaryColumn->setContentsMargins(0, 0, 0, 0);
     ticketSummary_ = new QLabel(summaryBox);
@@ -83,6 +82,8 @@ LottotippPage::LottotippPage(QWidget* parent) : QWidget(parent)
     summaryColumn->addWidget(ticketSummary_);
     summaryColumn->addStretch(1);
     summaryArea->setWidget(summaryBox);
+    // The text stands on the page's own background, as the label did.
+    summaryBox->setAutoFillBackground(false);
     summaryArea->viewport()->setAutoFillBackground(false);
     left->addWidget(summaryArea, 1);
 
