@@ -9,6 +9,8 @@
 #include <QGraphicsLayout>
 #include <QHelpEvent>
 #include <QCursor>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMimeData>
@@ -176,6 +178,32 @@ void Chart1::applyTextStyle()
         set->setLabelFont(text);
     chart_->setTitleFont(text);
     chart_->setTitleBrush(ink);
+    fitLeftTitle();
+}
+
+void Chart1::fitLeftTitle()
+{
+    // The value axis's title stands along the plot's height, and Qt cuts a
+    // title longer than that with "...". A long one (the German "Ziehungen
+    // seit dem letzten Erscheinen" at the design size) is set a little
+    // smaller instead, down to three quarters of the window's text.
+    if (QGraphicsLayout* layout = chart_->layout())
+        layout->activate();
+    const qreal room = chart_->plotArea().height();
+    QFont title = font();
+    const int full = QFontInfo(title).pixelSize();
+    const int smallest = std::max(8, (full * 3 + 3) / 4);
+    for (int size = full; size >= smallest; --size) {
+        title.setPixelSize(size);
+        // The margin is what Qt's own measure of the text adds to its advance.
+        if (room <= 0.0 || QFontMetricsF(title).horizontalAdvance(leftTitle_) + 4.0 <= room)
+            break;
+    }
+    if (left_->titleFont() != title) {
+        left_->setTitleFont(title);
+        if (QGraphicsLayout* layout = chart_->layout())
+            layout->activate();
+    }
 }
 
 void Chart1::setActive(SeriesId series, bool active)
@@ -451,6 +479,8 @@ void Chart1::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     if (labelStep(positions_) != labelStep_)
         scheduleRefresh();
+    else
+        fitLeftTitle();
 }
 
 void Chart1::scheduleRefresh()
@@ -607,4 +637,5 @@ void Chart1::refresh()
     // show the new bars under the old chart's texts.
     if (QGraphicsLayout* layout = chart_->layout())
         layout->activate();
+    fitLeftTitle();
 }

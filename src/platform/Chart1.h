@@ -130,6 +130,7 @@ private:
 
     void scheduleRefresh();
     void applyTextStyle();
+    void fitLeftTitle();
     std::pair<double, double> activeBarRange() const; // lowest (at most 0), highest (at least 0)
     double labelStep(int positions) const;
     void addBarLayers(QStackedBarSeries* stacked, int& layers) const;

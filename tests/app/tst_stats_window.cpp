@@ -16,6 +16,7 @@
 #include <QMimeData>
 #include <QChartView>
 #include <QFile>
+#include <QGraphicsTextItem>
 #include <QTabWidget>
 #include <QTest>
 #include <QValueAxis>
@@ -42,6 +43,7 @@ private slots:
     void missingDatabase_data();
     void missingDatabase();
     void chartCanBeKept();
+    void valueAxisTitleIsWholeAtTheDesignSize();
 
 private:
     void useDraws(const std::vector<Draw>& draws);
@@ -522,6 +524,34 @@ void StatsWindowTest::chartCanBeKept()
     page.keepAction(DiagrammPage::Keep::Save)->trigger();
     QCOMPARE(dialogs_.errors.size(), 1);
     QVERIFY(dialogs_.messages.size() == 1);
+}
+
+// The longest German axis title at the design size, and in a larger window:
+// the title as drawn is the whole text, not cut with "...".
+void StatsWindowTest::valueAxisTitleIsWholeAtTheDesignSize()
+{
+    QCOMPARE(window_->size(), QSize(560, 460));
+    click(QStringLiteral("SpeedButton9"));
+    QCOMPARE(chart().leftTitle(), window_->text(89));
+    const auto drawnTitle = [this] {
+        chart().refresh();
+        const auto items = chart().findChild<QChartView*>()->scene()->items();
+        for (QGraphicsItem* item : items)
+            if (auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+                text && text->isVisible() && text->toPlainText().startsWith(window_->text(89).left(9)))
+                return text->toPlainText();
+        return QString();
+    };
+    QCOMPARE(drawnTitle(), window_->text(89));
+    const QSize designChart = chart().size();
+
+    window_->resize(1280, 800);
+    QTRY_COMPARE(window_->height(), 800);
+    QCOMPARE(drawnTitle(), window_->text(89));
+    window_->resize(560, 460);
+    QTRY_COMPARE(window_->height(), 460);
+    QTRY_COMPARE(chart().size(), designChart);
+    QCOMPARE(drawnTitle(), window_->text(89));
 }
 
 QTEST_MAIN(StatsWindowTest)

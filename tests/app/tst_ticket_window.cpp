@@ -20,6 +20,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QSettings>
 #include <QTest>
@@ -58,6 +60,8 @@ private slots:
     void importedDrawOfTheRunIsAnnounced();
     void updatedDrawOfTheRunIsAnnounced();
     void saturdaysOnlyPresetsTheDays();
+    void boardWholeBesideAFullSummary_data();
+    void boardWholeBesideAFullSummary();
 
 private:
     void chooseDate(const QDate& date);
@@ -467,6 +471,66 @@ void TicketWindowTest::saturdaysOnlyPresetsTheDays()
     QCOMPARE(window_->session().ticket.days, 1);
     QVERIFY(control<QCheckBox>(QStringLiteral("SaturdayBox"))->isChecked());
     QVERIFY(!control<QCheckBox>(QStringLiteral("WednesdayBox"))->isChecked());
+}
+
+
+void TicketWindowTest::boardWholeBesideAFullSummary_data()
+{
+    QTest::addColumn<QSize>("size"); // empty: the window's minimum
+    QTest::newRow("minimum") << QSize();
+    QTest::newRow("design size") << QSize(560, 460);
+}
+
+// Twelve rows, both digit games and two draw days: five lines and more under
+// the board. The board stays whole, and the text scrolls rather than push it.
+void TicketWindowTest::boardWholeBesideAFullSummary()
+{
+    QFETCH(QSize, size);
+    QVERIFY(writeDraws(mayDraws()));
+    control<QLineEdit>(QStringLiteral("Edit81"))->setText(QStringLiteral("0,50"));
+    for (int r = 1; r <= 12; ++r)
+        setRow(r, {"1", "2", "3", "4", "5", QString::number(10 + r)});
+    control<QCheckBox>(QStringLiteral("Spiel77Box"))->click();
+    control<QCheckBox>(QStringLiteral("Super6Box"))->click();
+    control<QCheckBox>(QStringLiteral("WednesdayBox"))->click();
+    typeLosnummer(QStringLiteral("7654328"));
+    auto* weeks = control<QComboBox>(QStringLiteral("TicketWeeks"));
+    weeks->setCurrentIndex(3);
+    emit weeks->activated(3);
+    chooseDate(QDate(2013, 5, 1));
+    QVERIFY(page()->ticketSummary().count(u'\n') >= 3);
+
+    showWindow();
+    window_->resize(size.isEmpty() ? window_->minimumSize() : size);
+    QTest::qWait(50);
+    QCoreApplication::processEvents();
+
+    QWidget* shownPage = page();
+    const QRect pageRect = shownPage->rect();
+    auto* area = control<QScrollArea>(QStringLiteral("TicketSummaryArea"));
+    const QRect areaRect(area->mapTo(shownPage, QPoint()), area->size());
+    for (int c = 1; c <= TipBoard::CellCount; ++c) {
+        auto* cell = control<QLineEdit>(TipBoard::cellName(TipBoard::RowCount, c));
+        const QRect cellRect(cell->mapTo(shownPage, QPoint()), cell->size());
+        QVERIFY2(pageRect.contains(cellRect), qPrintable(cell->objectName()));
+        QVERIFY2(cell->height() >= cell->sizeHint().height(), qPrintable(cell->objectName()));
+        QVERIFY2(!cellRect.intersects(areaRect), qPrintable(cell->objectName()));
+    }
+    QList<QRect> buttons;
+    for (int r = 1; r <= TipBoard::RowCount; ++r) {
+        auto* button = control<QToolButton>(TipBoard::editButtonName(r));
+        const QRect rect(button->mapTo(shownPage, QPoint()), button->size());
+        QVERIFY2(pageRect.contains(rect), qPrintable(button->objectName()));
+        for (const QRect& above : std::as_const(buttons))
+            QVERIFY2(!above.intersects(rect), qPrintable(button->objectName()));
+        buttons << rect;
+    }
+
+    // Every line of the text can be scrolled to.
+    auto* summary = control<QLabel>(QStringLiteral("TicketSummary"));
+    QVERIFY(summary->height() >= 5 * summary->fontMetrics().lineSpacing());
+    QVERIFY(summary->height() >= summary->heightForWidth(summary->width()));
+    QVERIFY(area->verticalScrollBar()->maximum() + area->viewport()->height() >= summary->height());
 }
 
 QTEST_MAIN(TicketWindowTest)

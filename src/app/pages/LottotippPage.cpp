@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStyle>
 #include <QTextEdit>
 #include <QToolButton>
@@ -58,14 +59,33 @@ LottotippPage::LottotippPage(QWidget* parent) : QWidget(parent)
     middle->addLayout(left, 1);
     tipBoard_ = new TipBoard(this);
     left->addWidget(tipBoard_);
-    ticketSummary_ = new QLabel(this);
+    // The board keeps its full height; the text under it scrolls when the
+    // window is too small for all its lines, so neither clips the other.
+    auto* summaryArea = new QScrollArea(this);
+    summaryArea->setObjectName(QStringLiteral("TicketSummaryArea"));
+    summaryArea->setFrameShape(QFrame::NoFrame);
+    summaryArea->setWidgetResizable(true);
+    summaryArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    summaryArea->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    auto* summaryBox = new QWidget(summaryArea);
+    auto* summaryColumn = new QVBoxLayout(summaryBox);
+    summaryColumn->setContentsMargins(0, 0, 0, 0);
+    ticketSummary_ = new QLabel(summaryBox);
     ticketSummary_->setObjectName(QStringLiteral("TicketSummary"));
     ticketSummary_->setWordWrap(true);
     ticketSummary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     ticketSummary_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // Long lines wrap at the board's width instead of widening the window.
-    ticketSummary_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    left->addWidget(ticketSummary_, 1);
+    QSizePolicy wrapping(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    wrapping.setHeightForWidth(true);
+    ticketSummary_->setSizePolicy(wrapping);
+    summaryColumn->addWidget(ticketSummary_);
+    summaryColumn->addStretch(1);
+    summaryArea->setWidget(summaryBox);
+    // The text stands on the page's own background, as the label did.
+    summaryBox->setAutoFillBackground(false);
+    summaryArea->viewport()->setAutoFillBackground(false);
+    left->addWidget(summaryArea, 1);
 
     auto* side = new QVBoxLayout;
     side->setSpacing(4);
