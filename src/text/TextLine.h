@@ -350,7 +350,8 @@ enum : int {
     BacktestEraBonus = 336,
     BacktestEraSuper = 337,
     BacktestClassExpected = 338,
-    End = 339, // one past the last line
+    PropertyDraws = 339,
+    End = 340, // one past the last line
 };
 
 } // namespace TextLine

@@ -361,5 +361,6 @@ QStringList TextTable::defaults()
         QStringLiteral("Gewinnklassen nach den Regeln vor dem %1 (ZZ: Zusatzzahl, SZ: Superzahl), dahinter, was ebenso viele zufällige Reihen erwarten ließen:"), // 336 BacktestEraBonus (the date the rules changed)
         QStringLiteral("Gewinnklassen nach den Regeln ab dem %1 (SZ: Superzahl), dahinter, was ebenso viele zufällige Reihen erwarten ließen:"), // 337 BacktestEraSuper (the date the rules began)
         QStringLiteral("Zufall: %1 | %2"), // 338 BacktestClassExpected (expected on Saturday or Sunday, on the other days)
+        QStringLiteral("%1 {%1:Ziehung|Ziehungen}"), // 339 PropertyDraws (draws counted, after "Anzahl der Primzahlen pro Tipp bei" and its siblings)
     };
 }
