@@ -287,7 +287,7 @@ void GenerationRun::run()
         // own run, not from a backtest's pass.
         if (form_.activity() != TForm1::Activity::Analysing)
             form_.rememberPool(pool);
-        form_.setStatusPanel(1, form_.text(TextLine::GenerationStart));
+        form_.setStatusPanel(1, [form = &form_] { return form->text(TextLine::GenerationStart); });
         form_.PageControl1->setCurrentWidget(form_.lottotippPage());
         return true;
     };
@@ -310,7 +310,8 @@ void GenerationRun::putBackUserBoard()
 void GenerationRun::tell(int line)
 {
     const QString text = form_.text(line);
-    form_.setStatusPanel(1, text);
+    // Said again in the new language after a switch: it stays until the next run.
+    form_.setStatusPanel(1, [form = &form_, line] { return form->text(line); });
     // In a backtest the notice would cover the passes' progress.
     if (form_.activity() != TForm1::Activity::Analysing)
         form_.showNotice(text);

@@ -174,10 +174,15 @@ void TForm1::FormShow()
     // A notice of the start-up itself (a copied database) outranks the note
     // that no draw service is set.
     const QString notice = statusPanel(0);
+    const std::function<QString()> noticeSource = statusSources_[0];
     offerShippedHistory();
     NumerantClick();
-    if (!notice.isEmpty() && !isBusy() && internetPage()->sourceKind() == 0)
-        setStatusPanel(0, notice);
+    if (!notice.isEmpty() && !isBusy() && internetPage()->sourceKind() == 0) {
+        if (noticeSource)
+            setStatusPanel(0, noticeSource);
+        else
+            setStatusPanel(0, notice);
+    }
     SpeedButton5Click();
     SpeedButton2Click();
 }

@@ -129,13 +129,19 @@ void TForm1::NumerantClick()
         });
         connect(updater_, &DrawUpdater::finished, this,
                 [this](const QString& message, const QDate& nextDay, int added) {
-                    // What the last day said stays beside the count.
+                    // What the last day said stays beside the count; a text
+                    // made from the text table is made again after a language
+                    // switch, the engine's own words stay as they came.
                     const QString last = statusPanel(0);
+                    const std::function<QString()> lastSource = statusSources_[0];
                     endUpdate(message, nextDay);
-                    QString status = text(TextLine::DrawsAdded).arg(added);
-                    if (!last.isEmpty() && last != UpdateRules::loadingText())
-                        status += QStringLiteral(" – ") + last;
-                    setStatusPanel(0, status);
+                    const bool sayLast = !last.isEmpty() && last != UpdateRules::loadingText();
+                    setStatusPanel(0, [this, added, sayLast, last, lastSource] {
+                        QString status = text(TextLine::DrawsAdded).arg(added);
+                        if (sayLast)
+                            status += QStringLiteral(" – ") + (lastSource ? lastSource() : last);
+                        return status;
+                    });
                 });
     }
     // The update appends as it goes: the lock is held until it ends.

@@ -1,13 +1,16 @@
 #include "evaluation/Backtest.h"
 
 #include "draws/DateSerial.h"
+#include "draws/GameRules.h"
 #include "evaluation/PrizeClasses.h"
 #include "text/TextLine.h"
 #include "text/UiText.h"
 
+#include <QDate>
 #include <QLocale>
 
 #include <algorithm>
+#include <span>
 
 int BacktestCounts::addPass(const Statistik& statistik, const Draw& ratedDraw, const BoardRows& rows)
 {
@@ -47,20 +50,30 @@ int BacktestCounts::addPass(const Statistik& statistik, const Draw& ratedDraw, c
 void BacktestCounts::addClasses(const Statistik& statistik, const Draw& ratedDraw, std::size_t side)
 {
     const Prize::Era* era = Prize::eraOn(ratedDraw.datum);
-    if (!era) {
+    const auto index = era ? std::size_t(era - Prize::eras().data()) : eras.size();
+    if (index >= eras.size()) {
         ++passesWithoutTable;
         return;
     }
-    classRows = std::max(classRows, Prize::classCount(*era));
+    EraClasses& tally = eras[index];
+    ++tally.passes;
+    const bool hasBonus = GameRules::hasBonus(ratedDraw);
+    qint64 rated = 0;
+    for (const auto& hits : statistik)
+        rated += hits[0] + hits[1];
     for (std::size_t k = 0; k < statistik.size(); ++k) {
         for (std::size_t b = 0; b < 2; ++b) {
             const qint64 rows = statistik[k][b];
-            if (rows == 0)
-                continue;
+            // A random row of six different numbers: k hits, and the bonus
+            // number among its other numbers or not.
+            const double chance = hasBonus ? Chance::probability(int(k), b == 1)
+                                           : (b == 0 ? Chance::hitProbability(int(k)) : 0.0);
             const auto add = [&](int ticket, qint64 tenths) {
                 const int prizeClass = Prize::rateHits(int(k), b == 1, ratedDraw, ticket).prizeClass;
-                if (prizeClass > 0)
-                    classTenths[std::size_t(prizeClass)][side] += rows * tenths;
+                if (prizeClass <= 0)
+                    return;
+                tally.tenths[std::size_t(prizeClass)][side] += rows * tenths;
+                tally.expected[std::size_t(prizeClass)][side] += double(rated) * chance * double(tenths) / 10.0;
             };
             if (ticketSuper >= 0) {
                 add(ticketSuper, 10);
@@ -74,9 +87,11 @@ void BacktestCounts::addClasses(const Statistik& statistik, const Draw& ratedDra
 
 namespace {
 
-// The counts per prize class where the rated draws' rules give classes,
-// whole rows with the ticket's super number, expected rows with one decimal
-// when it was counted by chance; then a note for draws without a table.
+// The counts per prize class, one block per era of rules the rated draws
+// fell in: whole rows with the ticket's super number, expected rows with one
+// decimal when it was counted by chance, and beside them what rows chosen at
+// random would have scored. Then how the super number was counted, and a
+// note for draws without a table.
 QStringList classLines(const BacktestCounts& counts)
 {
     QStringList lines;
@@ -85,12 +100,36 @@ QStringList classLines(const BacktestCounts& counts)
     const auto rows = [&](qint64 tenths) {
         return byChance ? german.toString(double(tenths) / 10.0, 'f', 1) : QString::number(tenths / 10);
     };
-    for (int c = 1; c <= counts.classRows; ++c) {
-        const auto& tally = counts.classTenths[std::size_t(c)];
-        lines << QStringLiteral("%1\t=>\t%2\t=>\t%3")
-                     .arg(UiText::line(TextLine::PrizeClass).arg(c), rows(tally[0]), rows(tally[1]));
+    const std::span<const Prize::Era> eras = Prize::eras();
+    bool anyEra = false;
+    for (std::size_t e = 0; e < counts.eras.size() && e < eras.size(); ++e) {
+        const BacktestCounts::EraClasses& tally = counts.eras[e];
+        if (tally.passes == 0)
+            continue;
+        anyEra = true;
+        const Prize::Era& era = eras[e];
+        const bool bonusRules = Prize::hasBonusClasses(era);
+        // The bonus rules end where the next era begins.
+        const double until = e + 1 < eras.size() ? eras[e + 1].from : era.from;
+        lines << (bonusRules ? UiText::line(TextLine::BacktestEraBonus).arg(DateSerial::toDate(until).toString(QStringLiteral("dd.MM.yyyy")))
+                             : UiText::line(TextLine::BacktestEraSuper).arg(DateSerial::toDate(era.from).toString(QStringLiteral("dd.MM.yyyy"))));
+        for (int c = 1; c <= Prize::classCount(era); ++c) {
+            const Prize::ClassRule& rule = era.classes[std::size_t(c - 1)];
+            QString name = UiText::line(TextLine::PrizeClass).arg(c) + QStringLiteral(" (%1").arg(rule.hits);
+            if (rule.extra == Prize::Extra::SuperNumber)
+                name += QStringLiteral(" + SZ");
+            else if (rule.extra == Prize::Extra::Bonus)
+                name += QStringLiteral(" + ZZ");
+            name += QLatin1Char(')');
+            const auto& got = tally.tenths[std::size_t(c)];
+            const auto& expected = tally.expected[std::size_t(c)];
+            lines << QStringLiteral("%1\t=>\t%2\t=>\t%3\t%4")
+                         .arg(name, rows(got[0]), rows(got[1]),
+                              UiText::line(TextLine::BacktestClassExpected)
+                                  .arg(Chance::decimal(expected[0]), Chance::decimal(expected[1])));
+        }
     }
-    if (counts.classRows > 0)
+    if (anyEra)
         lines << (byChance ? UiText::line(TextLine::BacktestClassesByChance)
                            : UiText::line(TextLine::BacktestClassesTicket).arg(counts.ticketSuper));
     if (counts.passesWithoutTable > 0)

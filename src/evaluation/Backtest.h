@@ -18,12 +18,21 @@ struct BacktestCounts {
     // with k hits counts 1/10 towards the class of "k + SZ" and 9/10 towards
     // that of "k", the chance that a ticket's super number is the drawn one.
     int ticketSuper = -1;
-    // Rows per prize class in tenths of a row, [c][0] on a Saturday or
-    // Sunday and [c][1] on other days; [0] is unused. Tenths keep the sums
-    // of the 1/10 parts exact.
-    std::array<std::array<qint64, 2>, 10> classTenths{};
-    int classRows = 0;              // classes the rated draws' rules know; 0: no table for any
-    qint32 passesWithoutTable = 0;  // passes on draws before the first class table
+    // The prize classes of one era of rules: its classes mean different
+    // things before and after 04.05.2013 ("3 + ZZ" against "5 + SZ"), so
+    // each era keeps its own tally.
+    struct EraClasses {
+        qint32 passes = 0; // rated draws under these rules; 0: the era is not shown
+        // Rows per class in tenths of a row, [c][0] on a Saturday or Sunday
+        // and [c][1] on other days; [0] is unused. Tenths keep the sums of
+        // the 1/10 parts exact.
+        std::array<std::array<qint64, 2>, 10> tenths{};
+        // What as many rows of six different numbers chosen at random would
+        // score in each class on the same draws, with the same ticket.
+        std::array<std::array<double, 2>, 10> expected{};
+    };
+    std::array<EraClasses, 2> eras{}; // in the order of Prize::eras()
+    qint32 passesWithoutTable = 0;    // passes on draws before the first class table
 
     // Adds the rating of one pass (Statistik of Komplettcheck, and the board
     // it rated) and returns the rows with three or more hits.

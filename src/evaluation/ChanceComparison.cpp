@@ -79,18 +79,6 @@ double inverseBeta(double a, double b, double target)
     return 0.5 * (low + high);
 }
 
-QString decimal(double value)
-{
-    if (!std::isfinite(value))
-        return QStringLiteral("–");
-    if (value == 0.0)
-        return QStringLiteral("0");
-    // Three significant digits, at least one decimal, never an exponent.
-    const int magnitude = int(std::floor(std::log10(std::fabs(value))));
-    const int decimals = std::clamp(2 - magnitude, 1, 9);
-    return QLocale(QLocale::German).toString(value, 'f', decimals);
-}
-
 QString count(qint64 value)
 {
     return QLocale(QLocale::German).toString(value);
@@ -179,6 +167,18 @@ QString className(const Chance::ClassComparison& c)
 } // namespace
 
 namespace Chance {
+
+QString decimal(double value)
+{
+    if (!std::isfinite(value))
+        return QStringLiteral("–");
+    if (value == 0.0)
+        return QStringLiteral("0");
+    // Three significant digits, at least one decimal, never an exponent.
+    const int magnitude = int(std::floor(std::log10(std::fabs(value))));
+    const int decimals = std::clamp(2 - magnitude, 1, 9);
+    return QLocale(QLocale::German).toString(value, 'f', decimals);
+}
 
 double hitProbability(int k)
 {

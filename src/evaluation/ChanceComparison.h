@@ -17,6 +17,10 @@ double hitProbability(int k);
 // the other 6 - k numbers of the row, on a draw that has a bonus number.
 double probability(int k, bool withBonus);
 
+// A figure of the report: three significant digits, at least one decimal,
+// German number format, never an exponent; "–" when not finite.
+QString decimal(double value);
+
 struct Interval {
     double low = 0.0;
     double high = 0.0;

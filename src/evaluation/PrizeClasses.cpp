@@ -25,16 +25,6 @@ constexpr ClassRule kSuperEra[] = {
     {4, None}, {3, SuperNumber}, {3, None}, {2, SuperNumber},
 };
 
-// Built on first use: the date conversion has statics of its own that
-// need not be ready while this file's statics are initialised.
-std::span<const Era> eras()
-{
-    static const Era table[] = {
-        {DateSerial::fromDate(QDate(1999, 5, 22)), kBonusEra},
-        {DateSerial::fromDate(QDate(2013, 5, 4)), kSuperEra},
-    };
-    return table;
-}
 
 // Prices and fixed amounts by date, one row per change.
 struct PriceEra {
@@ -91,7 +81,24 @@ const Era* eraOn(double date)
     return found;
 }
 
+// Built on first use: the date conversion has statics of its own that
+// need not be ready while this file's statics are initialised.
+std::span<const Era> eras()
+{
+    static const Era table[] = {
+        {DateSerial::fromDate(QDate(1999, 5, 22)), kBonusEra},
+        {DateSerial::fromDate(QDate(2013, 5, 4)), kSuperEra},
+    };
+    return table;
+}
+
 int classCount(const Era& era) { return static_cast<int>(era.classes.size()); }
+
+bool hasBonusClasses(const Era& era)
+{
+    return std::any_of(era.classes.begin(), era.classes.end(),
+                       [](const ClassRule& rule) { return rule.extra == Bonus; });
+}
 
 int classOf(const Era& era, int hits, bool superMatch, bool bonusMatch)
 {

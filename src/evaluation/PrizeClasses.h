@@ -31,6 +31,10 @@ struct Era {
 // that date (draws before 22.05.1999).
 const Era* eraOn(double date);
 int classCount(const Era& era);
+// Every era with a class table, oldest first.
+std::span<const Era> eras();
+// Whether the era's classes ask for the bonus number (the rules before 04.05.2013).
+bool hasBonusClasses(const Era& era);
 
 // The class under `era` for a row with `hits` on the six numbers; `superMatch`
 // says the ticket's super number equals the draw's, `bonusMatch` that a

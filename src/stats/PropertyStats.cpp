@@ -64,8 +64,9 @@ StatResult perDrawCounts(const DrawSource& source, const CountingWindow& window,
     }
     result.chart.note = countedNote(selection, texts);
     labelAxes(result.chart, *axis, texts.anzahlZiehungen);
-    result.chart.caption = *first + QLatin1Char(' ') + QString::number(result.drawCount) + QLatin1Char(' ')
-        + texts.ziehungen + separator + QString::number(share) + QStringLiteral("% ") + *second
+    result.chart.caption = *first + QLatin1Char(' ')
+        + Plural::apply(texts.ziehungenGezaehlt, {result.drawCount}, texts.pluralRule).arg(result.drawCount)
+        + separator + QString::number(share) + QStringLiteral("% ") + *second
         + QLatin1Char('.');
     return result;
 }

@@ -31,6 +31,8 @@ void StatsTexts::fill(const std::function<QString(int)>& line)
     t.tippverteilung = line(TextLine::TipDistribution);
     t.superzahl = line(TextLine::SuperNumberOverdue);
     t.primzahlenBei = line(TextLine::PrimesPerTipAt);
+    t.ziehungenGezaehlt = line(TextLine::PropertyDraws);
+    t.pluralRule = Plural::ruleNamed(line(TextLine::PluralRule));
     t.warenPrimzahlen = line(TextLine::WerePrimes);
     t.ungeradeBei = line(TextLine::OddPerTipAt);
     t.warenUngerade = line(TextLine::WereOdd);

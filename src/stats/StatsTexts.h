@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/Plural.h"
+
 #include <QString>
 #include <functional>
 
@@ -21,6 +23,8 @@ struct StatsTexts {
     QString tippverteilung;
     QString superzahl;
     QString primzahlenBei;
+    QString ziehungenGezaehlt; // "%1 {%1:Ziehung|Ziehungen}" after the three lines "… pro Tipp bei"
+    Plural::Rule pluralRule = Plural::Rule::OneOther;
     QString warenPrimzahlen;
     QString ungeradeBei;
     QString warenUngerade;

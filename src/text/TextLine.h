@@ -347,7 +347,11 @@ enum : int {
     AboutLicence = 333,
     AboutData = 334,
     EntryTitle = 335,
-    End = 336, // one past the last line
+    BacktestEraBonus = 336,
+    BacktestEraSuper = 337,
+    BacktestClassExpected = 338,
+    PropertyDraws = 339,
+    End = 340, // one past the last line
 };
 
 } // namespace TextLine

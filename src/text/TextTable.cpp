@@ -358,5 +358,9 @@ QStringList TextTable::defaults()
         QStringLiteral("© 2026 Vellhorn. Alle Rechte vorbehalten; für jede Nutzung über Installation und Betrieb des gelieferten Programms hinaus fragen Sie numerant@vellhorn.de."), // 333 AboutLicence
         QStringLiteral("Ziehungsdaten: die veröffentlichten Ergebnisse des deutschen Lottos 6 aus 49, zusammengeführt aus den öffentlichen Archiven %1. Keine Gewähr für die Richtigkeit der Zahlen."), // 334 AboutData (the archives)
         QStringLiteral("Zahlen der Ziehung eingeben"), // 335 EntryTitle (title of the draw entry dialog)
+        QStringLiteral("Gewinnklassen nach den Regeln vor dem %1 (ZZ: Zusatzzahl, SZ: Superzahl), dahinter, was ebenso viele zufällige Reihen erwarten ließen:"), // 336 BacktestEraBonus (the date the rules changed)
+        QStringLiteral("Gewinnklassen nach den Regeln ab dem %1 (SZ: Superzahl), dahinter, was ebenso viele zufällige Reihen erwarten ließen:"), // 337 BacktestEraSuper (the date the rules began)
+        QStringLiteral("Zufall: %1 | %2"), // 338 BacktestClassExpected (expected on Saturday or Sunday, on the other days)
+        QStringLiteral("%1 {%1:Ziehung|Ziehungen}"), // 339 PropertyDraws (draws counted, after "Anzahl der Primzahlen pro Tipp bei" and its siblings)
     };
 }

@@ -13,6 +13,8 @@
 
 #include "WindowFixture.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -164,15 +166,16 @@ void AnalysisWindowTest::backtestReport()
         "5x\t=>\t0\t=>\t1",
         "5x + Bonus\t=>\t0\t=>\t0",
         "6x\t=>\t0\t=>\t0",
-        "Gewinnklasse 1\t=>\t0,0\t=>\t0,0",
-        "Gewinnklasse 2\t=>\t0,0\t=>\t0,0",
-        "Gewinnklasse 3\t=>\t0,0\t=>\t0,1",
-        "Gewinnklasse 4\t=>\t0,0\t=>\t0,9",
-        "Gewinnklasse 5\t=>\t0,0\t=>\t0,0",
-        "Gewinnklasse 6\t=>\t0,0\t=>\t0,0",
-        "Gewinnklasse 7\t=>\t0,0\t=>\t0,0",
-        "Gewinnklasse 8\t=>\t0,0\t=>\t0,0",
-        "Gewinnklasse 9\t=>\t0,0\t=>\t0,0",
+        window_->text(TextLine::BacktestEraSuper).arg(QStringLiteral("04.05.2013")),
+        "Gewinnklasse 1 (6 + SZ)\t=>\t0,0\t=>\t0,0\tZufall: 0,000000014 | 0,000000014",
+        "Gewinnklasse 2 (6)\t=>\t0,0\t=>\t0,0\tZufall: 0,000000129 | 0,000000129",
+        "Gewinnklasse 3 (5 + SZ)\t=>\t0,0\t=>\t0,1\tZufall: 0,00000369 | 0,00000369",
+        "Gewinnklasse 4 (5)\t=>\t0,0\t=>\t0,9\tZufall: 0,0000332 | 0,0000332",
+        "Gewinnklasse 5 (4 + SZ)\t=>\t0,0\t=>\t0,0\tZufall: 0,000194 | 0,000194",
+        "Gewinnklasse 6 (4)\t=>\t0,0\t=>\t0,0\tZufall: 0,00174 | 0,00174",
+        "Gewinnklasse 7 (3 + SZ)\t=>\t0,0\t=>\t0,0\tZufall: 0,00353 | 0,00353",
+        "Gewinnklasse 8 (3)\t=>\t0,0\t=>\t0,0\tZufall: 0,0318 | 0,0318",
+        "Gewinnklasse 9 (2 + SZ)\t=>\t0,0\t=>\t0,0\tZufall: 0,0265 | 0,0265",
         window_->text(TextLine::BacktestClassesByChance),
         "",
         "2 Durchgänge",
@@ -209,14 +212,14 @@ void AnalysisWindowTest::backtestReport()
 void AnalysisWindowTest::backtestClassesWithTheTicketNumber_data()
 {
     QTest::addColumn<QString>("number");
-    QTest::addColumn<QString>("classThree"); // row 2's 5 hits on Wednesday 09.12.2020, super number 0
+    QTest::addColumn<QString>("classThree"); // the line's start; row 2's 5 hits on Wednesday 09.12.2020, super number 0
     QTest::addColumn<QString>("note");
     const TextTable table;
-    QTest::newRow("super number drawn") << "1234560" << "Gewinnklasse 3\t=>\t0\t=>\t1"
+    QTest::newRow("super number drawn") << "1234560" << "Gewinnklasse 3 (5 + SZ)\t=>\t0\t=>\t1\t"
                                         << table.line(TextLine::BacktestClassesTicket).arg(0);
-    QTest::newRow("another super number") << "1234568" << "Gewinnklasse 3\t=>\t0\t=>\t0"
+    QTest::newRow("another super number") << "1234568" << "Gewinnklasse 3 (5 + SZ)\t=>\t0\t=>\t0\t"
                                           << table.line(TextLine::BacktestClassesTicket).arg(8);
-    QTest::newRow("invalid number: by chance") << "123456" << "Gewinnklasse 3\t=>\t0,0\t=>\t0,1"
+    QTest::newRow("invalid number: by chance") << "123456" << "Gewinnklasse 3 (5 + SZ)\t=>\t0,0\t=>\t0,1\t"
                                                << table.line(TextLine::BacktestClassesByChance);
 }
 
@@ -234,7 +237,9 @@ void AnalysisWindowTest::backtestClassesWithTheTicketNumber()
     click(QStringLiteral("BitBtn9"));
 
     const QStringList lines = reportLines();
-    QVERIFY2(lines.contains(classThree), qPrintable(lines.join(QLatin1Char('\n'))));
+    // The class's counts; what chance gives stands after them.
+    QVERIFY2(std::any_of(lines.begin(), lines.end(), [&](const QString& line) { return line.startsWith(classThree); }),
+             qPrintable(lines.join(QLatin1Char('\n'))));
     QVERIFY(lines.contains(note));
 }
 
@@ -356,9 +361,18 @@ void AnalysisWindowTest::backtestOverTheRealHistory()
     const QStringList lines = reportLines();
     QVERIFY(lines.contains(UiText::counted(TextLine::BacktestPasses, {passes}).arg(passes)));
     QCOMPARE(generated_, passes);
-    // The passes before 22.05.1999 count hits only, the later ones classes too.
+    // The passes before 22.05.1999 count hits only, the later ones classes
+    // too: a block of eight under the bonus number's rules, then one of nine
+    // under the super number's, each class with what chance gives beside it.
     QVERIFY(lines.contains(window_->text(TextLine::NoClassTable)));
-    QCOMPARE(lines.filter(QRegularExpression(QStringLiteral("^Gewinnklasse \\d\t"))).size(), 9);
+    const qsizetype bonusBlock = lines.indexOf(window_->text(TextLine::BacktestEraBonus).arg(QStringLiteral("04.05.2013")));
+    const qsizetype superBlock = lines.indexOf(window_->text(TextLine::BacktestEraSuper).arg(QStringLiteral("04.05.2013")));
+    QVERIFY(bonusBlock > 0);
+    QCOMPARE(superBlock, bonusBlock + 9);
+    const QRegularExpression classLine(QStringLiteral("^Gewinnklasse \\d \\(.*\\)\t=>\t[\\d,]+\t=>\t[\\d,]+\tZufall: [\\d,.]+ \\| [\\d,.]+$"));
+    QCOMPARE(lines.filter(classLine).size(), 17);
+    QVERIFY(lines[bonusBlock + 7].startsWith(QStringLiteral("Gewinnklasse 7 (3 + ZZ)\t")));
+    QVERIFY(lines[superBlock + 7].startsWith(QStringLiteral("Gewinnklasse 7 (3 + SZ)\t")));
 }
 
 void AnalysisWindowTest::backtestKeepsTipsWithoutAThree()

@@ -1,3 +1,4 @@
+#include "app/dialogs/TForm3.h"
 #include "app/dialogs/TForm6.h"
 #include "app/pages/BerechnungPage.h"
 #include "app/pages/DatenbankPage.h"
@@ -11,10 +12,13 @@
 #include "platform/UpDown.h"
 
 #include "WindowFixture.h"
+#include "app/LanguageItems.h"
+#include "text/TextTable.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -355,6 +359,19 @@ void GeneratorWindowTest::withoutDatabaseRowsAreStillMade()
 
 void GeneratorWindowTest::poolWithoutSixNumbersEndsAtOnce()
 {
+    // For the switch to English at the end: a master list from the window
+    // (before the board's summary holds line breaks) and an English text
+    // table that marks every line.
+    QVERIFY(QDir().mkpath(programDir_ + QStringLiteral("land")));
+    const QString master = programDir_ + QStringLiteral("land/bezeich.txt");
+    const LanguageItems items({window_.get(), window_->form3(), window_->form6()});
+    QCOMPARE(items.writeMasterList(master), QString());
+    QFile::copy(master, master + QStringLiteral(".en"));
+    QFile messages(programDir_ + QStringLiteral("land/meldungen.txt.en"));
+    QVERIFY(messages.open(QIODevice::WriteOnly));
+    for (const QString& line : TextTable::defaults())
+        messages.write((QStringLiteral("EN ") + line).toUtf8() + "\r\n");
+    messages.close();
     // Only preferred numbers, and nothing preferred: an empty pool.
     check(15)->setChecked(true);
     check(14)->setChecked(false);
@@ -369,6 +386,10 @@ void GeneratorWindowTest::poolWithoutSixNumbersEndsAtOnce()
     // Not the run limit's advice: more runs would not help.
     QCOMPARE(window_->notice(), kPoolTooSmall);
     QCOMPARE(window_->statusPanel(1), kPoolTooSmall);
+    // After the switch the status says it in English.
+    window_->Englisch1->trigger();
+    QCOMPARE(window_->statusPanel(1), QStringLiteral("EN ") + kPoolTooSmall);
+    window_->Deutsch1->trigger();
     // The user's tips stay, rated as before.
     QCOMPARE(row(2), (Numbers{15, 20, 25, 30, 35, 40}));
     QCOMPARE(window_->tipBoard()->crossSumText(2), crossSum);

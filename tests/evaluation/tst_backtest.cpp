@@ -42,6 +42,7 @@ private slots:
     void reportText();
     void prizeClasses_data();
     void prizeClasses();
+    void classesByEraWithChance();
     void stoppedRunSaysSoLast();
 };
 
@@ -137,15 +138,16 @@ void TestBacktest::reportText()
         "5x\t=>\t0\t=>\t0",
         "5x + Bonus\t=>\t0\t=>\t1",
         "6x\t=>\t0\t=>\t0",
-        "Gewinnklasse 1\t=>\t0,0\t=>\t0,0",
-        "Gewinnklasse 2\t=>\t0,0\t=>\t0,0",
-        "Gewinnklasse 3\t=>\t0,0\t=>\t0,1",
-        "Gewinnklasse 4\t=>\t0,0\t=>\t0,9",
-        "Gewinnklasse 5\t=>\t0,0\t=>\t0,0",
-        "Gewinnklasse 6\t=>\t0,0\t=>\t0,0",
-        "Gewinnklasse 7\t=>\t1,7\t=>\t0,4",
-        "Gewinnklasse 8\t=>\t15,3\t=>\t3,6",
-        "Gewinnklasse 9\t=>\t0,1\t=>\t0,0",
+        UiText::line(TextLine::BacktestEraSuper).arg(QStringLiteral("04.05.2013")),
+        "Gewinnklasse 1 (6 + SZ)\t=>\t0,0\t=>\t0,0\tZufall: 0,000000193 | 0,000000036",
+        "Gewinnklasse 2 (6)\t=>\t0,0\t=>\t0,0\tZufall: 0,00000174 | 0,000000322",
+        "Gewinnklasse 3 (5 + SZ)\t=>\t0,0\t=>\t0,1\tZufall: 0,0000498 | 0,00000922",
+        "Gewinnklasse 4 (5)\t=>\t0,0\t=>\t0,9\tZufall: 0,000448 | 0,0000830",
+        "Gewinnklasse 5 (4 + SZ)\t=>\t0,0\t=>\t0,0\tZufall: 0,00262 | 0,000484",
+        "Gewinnklasse 6 (4)\t=>\t0,0\t=>\t0,0\tZufall: 0,0235 | 0,00436",
+        "Gewinnklasse 7 (3 + SZ)\t=>\t1,7\t=>\t0,4\tZufall: 0,0477 | 0,00883",
+        "Gewinnklasse 8 (3)\t=>\t15,3\t=>\t3,6\tZufall: 0,429 | 0,0794",
+        "Gewinnklasse 9 (2 + SZ)\t=>\t0,1\t=>\t0,0\tZufall: 0,357 | 0,0662",
         UiText::line(TextLine::BacktestClassesByChance),
         "",
         "2 Durchgänge",
@@ -170,12 +172,22 @@ void TestBacktest::prizeClasses_data()
 
     const QString ticket = UiText::line(TextLine::BacktestClassesTicket);
     const QString chance = UiText::line(TextLine::BacktestClassesByChance);
-    const auto classes = [](std::initializer_list<const char*> counts) {
-        QStringList lines;
+    // The era's heading and its classes with their rules; the expected
+    // counts beside them are left to classesByEraWithChance.
+    const QStringList superRules{"6 + SZ", "6", "5 + SZ", "5", "4 + SZ", "4", "3 + SZ", "3", "2 + SZ"};
+    const QStringList bonusRules{"6 + SZ", "6", "5 + ZZ", "5", "4 + ZZ", "4", "3 + ZZ", "3"};
+    const auto classes = [&](std::initializer_list<const char*> counts) {
+        const bool superEra = counts.size() == 9;
+        QStringList lines{superEra ? UiText::line(TextLine::BacktestEraSuper).arg(QStringLiteral("04.05.2013"))
+                                   : UiText::line(TextLine::BacktestEraBonus).arg(QStringLiteral("04.05.2013"))};
         int c = 0;
-        for (const char* count : counts)
-            lines << QStringLiteral("Gewinnklasse %1\t=>\t%2\t=>\t").arg(++c).arg(QLatin1String(count))
+        for (const char* count : counts) {
+            lines << QStringLiteral("Gewinnklasse %1 (%2)\t=>\t%3\t=>\t")
+                             .arg(c + 1)
+                             .arg((superEra ? superRules : bonusRules)[c], QLatin1String(count))
                          + (QLatin1String(count).contains(QLatin1Char(',')) ? QStringLiteral("0,0") : QStringLiteral("0"));
+            ++c;
+        }
         return lines;
     };
     // The pass: one row with 6 hits, two with 3, one with 5 and the bonus
@@ -218,7 +230,43 @@ void TestBacktest::prizeClasses()
     const QStringList lines = Backtest::report(counts, {QStringLiteral("Kopf"), UiText::line(TextLine::BacktestPasses), QString()}, false);
     const qsizetype first = lines.indexOf(QStringLiteral("6x\t=>\t1\t=>\t0")) + 1;
     QVERIFY(first > 0);
-    QCOMPARE(lines.mid(first, lines.indexOf(QString(), first) - first), classLines);
+    QStringList shown = lines.mid(first, lines.indexOf(QString(), first) - first);
+    for (QString& line : shown)
+        if (line.count(QLatin1Char('\t')) == 5)
+            line = line.section(QLatin1Char('\t'), 0, 4);
+    QCOMPARE(shown, classLines);
+}
+
+void TestBacktest::classesByEraWithChance()
+{
+    // Twelve rows on a Saturday under each era of rules: the classes 3, 5
+    // and 7 mean "+ ZZ" in the first block and "+ SZ" in the second, and
+    // each class shows what twelve random rows would score there.
+    BacktestCounts counts;
+    counts.ticketSuper = 8;
+    counts.addPass(statistik({{3, 0, 2}, {2, 0, 10}}), makeDraw(QDate(2020, 12, 5), {1, 2, 3, 4, 5, 6}, 0, 8), {});
+    counts.addPass(statistik({{3, 1, 1}, {1, 0, 11}}), makeDraw(QDate(2013, 4, 27), {1, 2, 3, 4, 5, 6}, 7, 2), {});
+    const QStringList lines = Backtest::report(counts, {QStringLiteral("Kopf"), UiText::line(TextLine::BacktestPasses), QString()}, false);
+    const qsizetype bonusBlock = lines.indexOf(UiText::line(TextLine::BacktestEraBonus).arg(QStringLiteral("04.05.2013")));
+    const qsizetype superBlock = lines.indexOf(UiText::line(TextLine::BacktestEraSuper).arg(QStringLiteral("04.05.2013")));
+    QCOMPARE(bonusBlock, lines.indexOf(QStringLiteral("6x\t=>\t0\t=>\t0")) + 1);
+    QCOMPARE(superBlock, bonusBlock + 9);
+    // Without a bonus number drawn, P(3 hits) = 0,01765 and P(2) = 0,1324;
+    // the ticket's super number is the drawn one, so "3" and "2" stay empty.
+    QCOMPARE(lines[superBlock + 7], QStringLiteral("Gewinnklasse 7 (3 + SZ)\t=>\t2\t=>\t0\tZufall: 0,212 | 0"));
+    QCOMPARE(lines[superBlock + 8], QStringLiteral("Gewinnklasse 8 (3)\t=>\t0\t=>\t0\tZufall: 0 | 0"));
+    QCOMPARE(lines[superBlock + 9], QStringLiteral("Gewinnklasse 9 (2 + SZ)\t=>\t10\t=>\t0\tZufall: 1,59 | 0"));
+    // With the bonus number: 3 of the 43 others are among a 3-hit row's rest.
+    QCOMPARE(lines[bonusBlock + 7], QStringLiteral("Gewinnklasse 7 (3 + ZZ)\t=>\t1\t=>\t0\tZufall: 0,0148 | 0"));
+    QCOMPARE(lines[bonusBlock + 8], QStringLiteral("Gewinnklasse 8 (3)\t=>\t0\t=>\t0\tZufall: 0,197 | 0"));
+    QCOMPARE(lines[superBlock + 10], UiText::line(TextLine::BacktestClassesTicket).arg(8));
+
+    // One era alone: one block.
+    BacktestCounts later;
+    later.addPass(statistik({{2, 0, 12}}), makeDraw(QDate(2020, 12, 5), {1, 2, 3, 4, 5, 6}, 0, 8), {});
+    const QStringList one = Backtest::report(later, {QStringLiteral("Kopf"), UiText::line(TextLine::BacktestPasses), QString()}, false);
+    QVERIFY(one.contains(UiText::line(TextLine::BacktestEraSuper).arg(QStringLiteral("04.05.2013"))));
+    QVERIFY(!one.contains(UiText::line(TextLine::BacktestEraBonus).arg(QStringLiteral("04.05.2013"))));
 }
 
 void TestBacktest::stoppedRunSaysSoLast()

@@ -160,18 +160,18 @@ void TestGroupStats::perDraw_data()
 
     const std::vector<Draw> primes{makeDraw(kSat, {2, 3, 5, 7, 11, 13}, 17)};
     QTest::newRow("six primes") << primes << DrawProperty::Prime << Bars{{6, 1}}
-                                << QStringLiteral("Anzahl der Primzahlen pro Tipp bei 1 Ziehungen. 100% waren Primzahlen.");
+                                << QStringLiteral("Anzahl der Primzahlen pro Tipp bei 1 Ziehung. 100% waren Primzahlen.");
     QTest::newRow("six primes, odd") << primes << DrawProperty::Odd << Bars{{5, 1}}
-                                     << QStringLiteral("Anzahl der ungeraden Zahlen pro Tipp bei 1 Ziehungen.  83% waren Ungerade.");
+                                     << QStringLiteral("Anzahl der ungeraden Zahlen pro Tipp bei 1 Ziehung.  83% waren Ungerade.");
     QTest::newRow("six primes, even") << primes << DrawProperty::Even << Bars{{1, 1}}
-                                      << QStringLiteral("Anzahl der geraden Zahlen pro Tipp bei 1 Ziehungen.  17% waren Gerade.");
+                                      << QStringLiteral("Anzahl der geraden Zahlen pro Tipp bei 1 Ziehung.  17% waren Gerade.");
     QTest::newRow("two draws, 5 of 12 primes")
         << std::vector<Draw>{makeDraw(kSat, {1, 2, 3, 4, 5, 6}, 7), makeDraw(kWed, {7, 8, 9, 10, 11, 12}, 13)}
         << DrawProperty::Prime << Bars{{3, 1}, {2, 1}}
         << QStringLiteral("Anzahl der Primzahlen pro Tipp bei 2 Ziehungen. 42% waren Primzahlen.");
     QTest::newRow("prime bonus does not count")
         << std::vector<Draw>{makeDraw(kSat, {1, 4, 6, 8, 9, 10}, 2)} << DrawProperty::Prime << Bars{{0, 1}}
-        << QStringLiteral("Anzahl der Primzahlen pro Tipp bei 1 Ziehungen. 0% waren Primzahlen.");
+        << QStringLiteral("Anzahl der Primzahlen pro Tipp bei 1 Ziehung. 0% waren Primzahlen.");
     // 3 of 24 numbers: 12.5% goes to the even 12.
     const Draw noPrime = makeDraw(kSat, {4, 6, 8, 10, 12, 14}, 2);
     const Draw onePrime = makeDraw(kWed, {2, 4, 6, 8, 10, 12}, 3);

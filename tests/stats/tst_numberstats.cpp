@@ -387,7 +387,8 @@ void TestNumberStats::captionsUseTheGivenLines_data()
     QTest::newRow("cross sums") << Stat::CrossSums << QStringLiteral("L13     L1: 1    L14: 21");
     QTest::newRow("super number") << Stat::SuperOverdue << QStringLiteral("L38");
     QTest::newRow("pairs") << Stat::Pairs << QStringLiteral("L1: 1     L9 L10: 5");
-    QTest::newRow("primes") << Stat::Primes << QStringLiteral("L44 1 L1. 50% L45.");
+    // The count and its noun come from one line, in the noun's plural form.
+    QTest::newRow("primes") << Stat::Primes << QStringLiteral("L44 L339. 50% L45.");
 }
 
 void TestNumberStats::captionsUseTheGivenLines()

@@ -51,28 +51,41 @@ private slots:
 void TestPlural::countsInTheShippedLanguages_data()
 {
     QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("line");
     QTest::addColumn<QStringList>("expected"); // for 0, 1, 2, 5, 21, 22
 
-    QTest::newRow("de") << "de" << QStringList{"0 Durchgänge", "1 Durchgang", "2 Durchgänge", "5 Durchgänge",
+    QTest::newRow("de") << "de" << int(TextLine::BacktestPasses) << QStringList{"0 Durchgänge", "1 Durchgang", "2 Durchgänge", "5 Durchgänge",
                                                "21 Durchgänge", "22 Durchgänge"};
-    QTest::newRow("en") << "en" << QStringList{"0 passes", "1 pass", "2 passes", "5 passes", "21 passes", "22 passes"};
-    QTest::newRow("pl") << "pl" << QStringList{"0 przebiegów", "1 przebieg", "2 przebiegi", "5 przebiegów",
+    QTest::newRow("en") << "en" << int(TextLine::BacktestPasses) << QStringList{"0 passes", "1 pass", "2 passes", "5 passes", "21 passes", "22 passes"};
+    QTest::newRow("pl") << "pl" << int(TextLine::BacktestPasses) << QStringList{"0 przebiegów", "1 przebieg", "2 przebiegi", "5 przebiegów",
                                                "21 przebiegów", "22 przebiegi"};
-    QTest::newRow("ru") << "ru" << QStringList{"0 проходов", "1 проход", "2 прохода", "5 проходов", "21 проход",
+    QTest::newRow("ru") << "ru" << int(TextLine::BacktestPasses) << QStringList{"0 проходов", "1 проход", "2 прохода", "5 проходов", "21 проход",
                                                "22 прохода"};
-    QTest::newRow("cz") << "cz" << QStringList{"0 průchodů", "1 průchod", "2 průchody", "5 průchodů",
+    QTest::newRow("cz") << "cz" << int(TextLine::BacktestPasses) << QStringList{"0 průchodů", "1 průchod", "2 průchody", "5 průchodů",
                                                "21 průchodů", "22 průchodů"};
+    // The draws the property charts count, after "… pro Tipp bei" and its
+    // siblings ("w 5 losowaniach", "за 21 тираж", "za 22 tahů").
+    const int draws = TextLine::PropertyDraws;
+    QTest::newRow("de draws") << "de" << draws << QStringList{"0 Ziehungen", "1 Ziehung", "2 Ziehungen", "5 Ziehungen",
+                                                              "21 Ziehungen", "22 Ziehungen"};
+    QTest::newRow("en draws") << "en" << draws << QStringList{"0 draws", "1 draw", "2 draws", "5 draws", "21 draws", "22 draws"};
+    QTest::newRow("pl draws") << "pl" << draws << QStringList{"0 losowaniach", "1 losowaniu", "2 losowaniach",
+                                                              "5 losowaniach", "21 losowaniach", "22 losowaniach"};
+    QTest::newRow("ru draws") << "ru" << draws << QStringList{"0 тиражей", "1 тираж", "2 тиража", "5 тиражей", "21 тираж",
+                                                              "22 тиража"};
+    QTest::newRow("cz draws") << "cz" << draws << QStringList{"0 tahů", "1 tah", "2 tahy", "5 tahů", "21 tahů", "22 tahů"};
 }
 
 void TestPlural::countsInTheShippedLanguages()
 {
     QFETCH(QString, language);
+    QFETCH(int, line);
     QFETCH(QStringList, expected);
     const Plural::Rule rule = Plural::ruleNamed(shippedLine(language, TextLine::PluralRule));
-    const QString line = shippedLine(language, TextLine::BacktestPasses);
+    const QString text = shippedLine(language, line);
     QStringList got;
     for (qint64 n : {0, 1, 2, 5, 21, 22})
-        got << Plural::apply(line, {n}, rule).arg(n);
+        got << Plural::apply(text, {n}, rule).arg(n);
     QCOMPARE(got, expected);
 }
 
