@@ -8,7 +8,6 @@
 
 #include "draws/DateSerial.h"
 #include "draws/DrawFile.h"
-#include "text/AtomicFile.h"
 #include "generator/Random.h"
 #include "platform/Dialogs.h"
 #include "platform/SettingsStore.h"
@@ -19,7 +18,6 @@
 #include <QDateEdit>
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QLocale>
@@ -203,17 +201,7 @@ void TForm1::adoptProgramDatabase()
     // interrupted or failed copy leaves no file that looks like a database,
     // and the copy is the user's own file, writable, whatever the mode of
     // an installed one.
-    QString problem = DrawFile(delivered).sizeProblem();
-    if (problem.isEmpty()) {
-        QFile source(delivered);
-        QByteArray bytes;
-        if (!source.open(QIODevice::ReadOnly))
-            problem = source.errorString();
-        else if (bytes = source.readAll(); source.error() != QFileDevice::NoError)
-            problem = source.errorString();
-        else
-            problem = AtomicFile::write(own, bytes, own + QStringLiteral("~")).message;
-    }
+    const QString problem = DrawFile(own).copyFrom(delivered);
     if (problem.isEmpty())
         setStatusPanel(0, [delivered, home = Home] { return databaseCopiedText(delivered, home); });
     else

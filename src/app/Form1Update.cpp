@@ -32,10 +32,6 @@ QString badServiceText(const QString& address)
 {
     return UiText::line(TextLine::BadServiceAddress).arg(address);
 }
-QString badProxyPortText(const QString& port)
-{
-    return UiText::line(TextLine::BadProxyPort).arg(port);
-}
 
 QString shownDate(const QDate& date)
 {
@@ -163,16 +159,7 @@ void TForm1::NumerantClick()
 
 QString TForm1::proxyFor(QNetworkProxy& proxy)
 {
-    const QString host = internetPage()->proxyHost().trimmed();
-    if (host.isEmpty())
-        return QString(); // no proxy
-    const QString portText = internetPage()->proxyPort().trimmed();
-    bool ok = false;
-    const uint port = portText.toUInt(&ok, 10);
-    if (!ok || port == 0 || port > 65535)
-        return badProxyPortText(internetPage()->proxyPort());
-    proxy = QNetworkProxy(QNetworkProxy::HttpProxy, host, quint16(port));
-    return QString();
+    return DrawSources::proxyFor(internetPage()->proxyHost(), internetPage()->proxyPort(), proxy);
 }
 
 void TForm1::updateFromFile(const QUrl& address)

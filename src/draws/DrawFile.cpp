@@ -191,3 +191,16 @@ std::optional<Draw> DrawFile::latest(QString* error) const
         *error = problem;
     return problem.isEmpty() ? newest : std::nullopt;
 }
+
+QString DrawFile::copyFrom(const QString& source) const
+{
+    if (QString problem = DrawFile(source).sizeProblem(); !problem.isEmpty())
+        return problem;
+    QFile file(source);
+    if (!file.open(QIODevice::ReadOnly))
+        return file.errorString();
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return file.errorString();
+    return AtomicFile::write(path_, bytes, path_ + QStringLiteral("~")).message;
+}

@@ -44,6 +44,12 @@ public:
     // All records; nullopt with the error in *error when the file cannot be read.
     std::optional<std::vector<Draw>> readAll(QString* error = nullptr) const;
 
+    // Makes this file a copy of the database at `source` through the atomic
+    // writer (a failed copy leaves nothing that looks like a database, and
+    // the copy is writable whatever the source's mode); a source beyond the
+    // size limit is refused. The reason, or empty.
+    QString copyFrom(const QString& source) const;
+
     // The draw of the latest date, whatever the records' order (a file put
     // together elsewhere may be out of order); nullopt for an empty file.
     // The day after it is where an update may start without storing a day

@@ -1,5 +1,8 @@
 #include "update/DrawSources.h"
 
+#include "text/TextLine.h"
+#include "text/UiText.h"
+
 namespace DrawSources {
 
 Kind kindOf(int stored)
@@ -31,6 +34,19 @@ QUrl webAddress(const QString& text)
     if (!url.isValid() || (scheme != u"http" && scheme != u"https") || url.host().isEmpty())
         return {};
     return url;
+}
+
+QString proxyFor(const QString& host, const QString& port, QNetworkProxy& chosen)
+{
+    const QString name = host.trimmed();
+    if (name.isEmpty())
+        return QString(); // no proxy
+    bool ok = false;
+    const uint number = port.trimmed().toUInt(&ok, 10);
+    if (!ok || number == 0 || number > 65535)
+        return UiText::line(TextLine::BadProxyPort).arg(port);
+    chosen = QNetworkProxy(QNetworkProxy::HttpProxy, name, quint16(number));
+    return QString();
 }
 
 } // namespace DrawSources

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QNetworkProxy>
 #include <QString>
 #include <QUrl>
 
@@ -29,5 +30,9 @@ QString fileAddress(Kind kind, const QString& ownAddress);
 
 // An http or https address with a host, or an invalid URL.
 QUrl webAddress(const QString& text);
+
+// The proxy of the "Verbindung" fields: none for an empty host, else an HTTP
+// proxy on the port typed. A message when the port is no port number.
+QString proxyFor(const QString& host, const QString& port, QNetworkProxy& chosen);
 
 } // namespace DrawSources

@@ -1,5 +1,7 @@
 #include "update/DrawUpdater.h"
 
+#include "update/BoundedBody.h"
+
 #include "draws/DrawFile.h"
 #include "draws/UpdateRules.h"
 #include "text/TextLine.h"
@@ -37,9 +39,6 @@ QString storeFailedText(const QString& error)
 {
     return UiText::line(TextLine::UpdateStoreFailed).arg(error);
 }
-
-// What Qt may read ahead of the body taken from a reply.
-constexpr qint64 kReadBuffer = 64 * 1024;
 
 // Answers that arrived ahead of a slow day wait for it; this many requests
 // per open slot may be held, so a stuck day cannot pile up answers forever.
@@ -159,13 +158,7 @@ bool DrawUpdater::send(const QDate& day)
     get.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
 
     QNetworkReply* reply = network->get(get);
-    // Qt reads a body on its own thread into the reply as fast as it comes;
-    // without a bound, an endless answer streamed on for tens of megabytes
-    // while the signals that refuse it waited in the queue. With a small
-    // buffer that is emptied here, Qt reads only as fast as the body is
-    // taken, and taking stops at the limit: the rest waits in the socket
-    // until the abort closes it.
-    reply->setReadBufferSize(kReadBuffer);
+    BoundedBody::limitReadAhead(*reply);
     request.reply = reply;
     request.idleTimer = new QTimer(this);
     request.idleTimer->setSingleShot(true);
@@ -194,8 +187,7 @@ bool DrawUpdater::send(const QDate& day)
         const auto found = requests_.find(day);
         if (found == requests_.end() || found->done)
             return;
-        found->body += reply->readAll();
-        if (found->body.size() > maxBody)
+        if (!BoundedBody::take(*reply, found->body, maxBody))
             failRequest(day, tooLargeText(maxBody));
     });
     connect(reply, &QNetworkReply::downloadProgress, this,

@@ -1,5 +1,7 @@
 #include "update/HistoryDownload.h"
 
+#include "update/BoundedBody.h"
+
 #include "text/TextLine.h"
 #include "text/UiText.h"
 
@@ -8,6 +10,8 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTimer>
+
+#include <utility>
 #if QT_CONFIG(ssl)
 #include <QSslError>
 #endif
@@ -51,6 +55,7 @@ void HistoryDownload::start(const QUrl& url, const ProxySource& proxy)
     release();
     url_ = url;
     certificateErrors_.clear();
+    body_.clear();
     QNetworkProxy chosen(QNetworkProxy::NoProxy);
     if (proxy) {
         const QString problem = proxy(chosen);
@@ -74,6 +79,7 @@ void HistoryDownload::start(const QUrl& url, const ProxySource& proxy)
     get.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
 
     QNetworkReply* reply = network_->get(get);
+    BoundedBody::limitReadAhead(*reply);
     reply_ = reply;
     idleTimer_->start(limits_.idleTimeoutMs);
     totalTimer_->start(limits_.totalTimeoutMs);
@@ -93,12 +99,13 @@ void HistoryDownload::start(const QUrl& url, const ProxySource& proxy)
         if (length.isValid() && length.toLongLong() > maxBody)
             tooLarge();
     });
-    connect(reply, &QNetworkReply::downloadProgress, this, [this, maxBody, tooLarge](qint64 received, qint64) {
-        idleTimer_->start(limits_.idleTimeoutMs);
-        if (received > maxBody)
+    connect(reply, &QNetworkReply::readyRead, this, [reply, maxBody, this, tooLarge] {
+        if (!BoundedBody::take(*reply, body_, maxBody))
             tooLarge();
-        else
-            emit progress(received);
+    });
+    connect(reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64) {
+        idleTimer_->start(limits_.idleTimeoutMs);
+        emit progress(received);
     });
 #if QT_CONFIG(ssl)
     connect(reply, &QNetworkReply::sslErrors, this, [this](const QList<QSslError>& errors) {
@@ -145,7 +152,8 @@ void HistoryDownload::onFinished()
     } else if (error != QNetworkReply::NoError && error != QNetworkReply::RemoteHostClosedError) {
         end(false, {}, UiText::line(TextLine::DownloadFailed).arg(shownAddress(url_), reply->errorString()));
     } else {
-        const QByteArray body = reply->readAll();
+        body_ += reply->readAll();
+        const QByteArray body = std::exchange(body_, {});
         // A connection closed before the announced length is no error to Qt,
         // or one without a word on what is missing: say what arrived.
         const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);

@@ -66,5 +66,6 @@ private:
     Limits limits_;
     QUrl url_;
     QStringList certificateErrors_;
+    QByteArray body_; // taken as it arrives, so the read-ahead stays small
     bool pending_ = false; // a failure before any request waits for the event loop
 };

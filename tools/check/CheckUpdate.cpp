@@ -81,17 +81,10 @@ UpdateOutcome updateDatabase(const UpdateRequest& request)
                           .arg(source.address));
 
     // The proxy of the window's settings.
-    const QString proxyHost = store.readString(QStringLiteral("ProxyHostEdit")).value.trimmed();
-    const QString proxyPort = store.readString(QStringLiteral("ProxyPortEdit")).value.trimmed();
+    const QString proxyHost = store.readString(QStringLiteral("ProxyHostEdit")).value;
+    const QString proxyPort = store.readString(QStringLiteral("ProxyPortEdit")).value;
     const auto proxy = [proxyHost, proxyPort](QNetworkProxy& chosen) {
-        if (proxyHost.isEmpty())
-            return QString();
-        bool ok = false;
-        const uint port = proxyPort.toUInt(&ok, 10);
-        if (!ok || port == 0 || port > 65535)
-            return text(TextLine::BadProxyPort).arg(proxyPort);
-        chosen = QNetworkProxy(QNetworkProxy::HttpProxy, proxyHost, quint16(port));
-        return QString();
+        return DrawSources::proxyFor(proxyHost, proxyPort, chosen);
     };
 
     const DatabaseLock lock(request.database, request.lockWaitMs);
@@ -102,10 +95,8 @@ UpdateOutcome updateDatabase(const UpdateRequest& request)
         // As the window does at its start: the delivered draws become the user's.
         if (!request.adoptFrom.isEmpty() && QFileInfo(request.adoptFrom).isFile()) {
             QDir().mkpath(QFileInfo(request.database).absolutePath());
-            QFile delivered(request.adoptFrom);
-            if (!delivered.copy(request.database))
-                return failed(text(TextLine::FileNotRead).arg(QDir::toNativeSeparators(request.adoptFrom),
-                                                              delivered.errorString()));
+            if (const QString error = database.copyFrom(request.adoptFrom); !error.isEmpty())
+                return failed(text(TextLine::FileNotRead).arg(QDir::toNativeSeparators(request.adoptFrom), error));
         } else if (const QString error = database.create(); !error.isEmpty()) {
             return failed(error);
         }

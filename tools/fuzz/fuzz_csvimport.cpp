@@ -1,5 +1,6 @@
 // A CSV file of draws read from any bytes, merged into a small stored
 // history, written back and read again.
+#include "DrawChecks.h"
 #include "FuzzInput.h"
 
 #include "draws/DrawCsv.h"
@@ -9,25 +10,6 @@
 
 using FuzzInput::check;
 
-namespace {
-
-bool validNumbers(const Draw& draw)
-{
-    for (std::size_t i = 0; i < 6; ++i) {
-        if (draw.zahlen[i] < 1 || draw.zahlen[i] > 49)
-            return false;
-        for (std::size_t j = 0; j < i; ++j)
-            if (draw.zahlen[j] == draw.zahlen[i])
-                return false;
-    }
-    const auto digits = [](const auto& game) {
-        return std::all_of(game.begin(), game.end(), [](std::uint8_t d) { return d <= 9; });
-    };
-    return draw.zahlen[6] <= 49 && draw.zahlen[7] <= 9 && digits(draw.spiel77) && digits(draw.super6);
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const CsvRead read = parseDrawCsv(FuzzInput::bytes(data, size));
@@ -36,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const CsvProblem& problem : read.problems)
         check(problem.line >= 1 && !problem.what.isEmpty());
     for (const Draw& draw : read.draws)
-        check(validNumbers(draw));
+        check(FuzzInput::validDraw(draw));
     if (read.draws.empty())
         return 0;
 

@@ -1,6 +1,7 @@
 // A whole history file from a web source, read from any bytes as the update
 // reads it: all or nothing, every draw valid, every problem on a line, and the
 // archive formats read back what the program writes in them.
+#include "DrawChecks.h"
 #include "FuzzInput.h"
 
 #include "draws/DrawHistory.h"
@@ -10,21 +11,6 @@
 using FuzzInput::check;
 
 namespace {
-
-bool validNumbers(const Draw& draw)
-{
-    for (std::size_t i = 0; i < 6; ++i) {
-        if (draw.zahlen[i] < 1 || draw.zahlen[i] > 49)
-            return false;
-        for (std::size_t j = 0; j < i; ++j)
-            if (draw.zahlen[j] == draw.zahlen[i])
-                return false;
-    }
-    const auto digits = [](const auto& game) {
-        return std::all_of(game.begin(), game.end(), [](std::uint8_t d) { return d <= 9; });
-    };
-    return draw.zahlen[6] <= 49 && draw.zahlen[7] <= 9 && digits(draw.spiel77) && digits(draw.super6);
-}
 
 // The date and the six numbers, which every format carries.
 bool sameDraws(const std::vector<Draw>& a, const std::vector<Draw>& b)
@@ -43,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const CsvProblem& problem : read.problems)
         check(problem.line >= 1 && !problem.what.isEmpty());
     for (const Draw& draw : read.draws) {
-        check(validNumbers(draw));
+        check(FuzzInput::validDraw(draw));
         if (!read.hasBonus())
             check(draw.bonus() == 0);
     }
