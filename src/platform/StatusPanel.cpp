@@ -34,7 +34,7 @@ QSize StatusPanel::sizeHint() const
     if (baseWidth_ <= 0)
         return minimum;
     const int wanted = fontMetrics().horizontalAdvance(text_) + 2 * frameWidth() + 8;
-    const int limit = parentWidget() ? std::max(baseWidth_, parentWidget()->width() / 2) : baseWidth_;
+    const int limit = parentWidget() ? std::max(baseWidth_, parentWidget()->width() * 3 / 5) : baseWidth_;
     return {std::clamp(wanted, baseWidth_, limit), minimum.height()};
 }
 

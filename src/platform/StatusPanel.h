@@ -14,7 +14,7 @@ public:
     void setText(const QString& text);
     QString text() const { return text_; }
     // The width the panel keeps for short texts. A longer text, such as the
-    // progress of a long run, widens it up to half of the bar so it stays
+    // progress of a long run, widens it up to three fifths of the bar so it stays
     // readable; the window's size never depends on it.
     void setBaseWidth(int width);
 

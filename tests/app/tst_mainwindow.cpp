@@ -482,10 +482,11 @@ void MainWindowTest::statusPanelZeroWidensForAProgressLine()
     QVERIFY2(panel->width() > panel->fontMetrics().horizontalAdvance(progress),
              qPrintable(QString::number(panel->width())));
 
-    // A very long text takes at most half of the bar; the window keeps its size.
+    // A very long text takes at most three fifths of the bar (an update's
+    // count and date fit at the design size); the window keeps its size.
     window_->setStatusPanel(0, progress.repeated(10));
     settle();
-    QVERIFY(panel->width() <= bar->width() / 2);
+    QVERIFY(panel->width() <= bar->width() * 3 / 5);
     QCOMPARE(window_->size(), before);
 
     window_->setStatusPanel(0, QString());
